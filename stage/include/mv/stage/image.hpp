@@ -11,6 +11,9 @@ struct Image {
   int width = 0;   // pixels
   int height = 0;  // pixels
   double scale = 2.0;  // pixels per logical unit
+  // Where pixel (0, 0) lies relative to the registration point, in logical units: an SVG's
+  // viewBox x and y (negative for a picture drawn around its centre).
+  double originX = 0, originY = 0;
   std::vector<std::uint32_t> pixels;
 
   std::uint8_t alphaAt(int px, int py) const {

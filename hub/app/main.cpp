@@ -1,0 +1,161 @@
+// The Mirevault desktop program. Until the hub exists it shows the root symbol of the demo library.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include "mv/desktop/desktop.hpp"
+#include "mv/stage/library.hpp"
+#include "mv/stage/software_renderer.hpp"
+#include "mv/stage/sound.hpp"
+#include "mv/stage/stage.hpp"
+
+namespace fs = std::filesystem;
+using namespace mv;
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: mirevault [options]\n"
+    "  --data-dir DIR      where the save files live (default $XDG_DATA_HOME/mirevault,\n"
+    "                      or ~/.local/share/mirevault)\n"
+    "  --pack FILE         the asset pack to show (default packs/demo.pack beside the program)\n"
+    "  --symbol NAME       the symbol to show (default DemoRoot)\n"
+    "  --screenshot FILE   without a window: play N virtual milliseconds, write a PNG, exit\n"
+    "  --after-ms N        the N for --screenshot (default 0)\n"
+    "  --size WxH          window size (default 1280x768)\n"
+    "  --no-sound          do not open an audio device\n"
+    "  --version           print the version\n";
+
+struct Options {
+  fs::path dataDir;
+  fs::path pack;
+  std::string symbol = "DemoRoot";
+  std::string screenshot;
+  std::int64_t afterMs = 0;
+  int width = 1280, height = 768;
+  bool sound = true;
+};
+
+fs::path programDir() {
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  return ec ? fs::current_path() : exe.parent_path();
+}
+
+fs::path defaultDataDir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "mirevault";
+  if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share/mirevault";
+  return fs::current_path() / "mirevault-data";
+}
+
+// Parses argv; returns an exit code when the program should stop right away.
+std::optional<int> parse(int argc, char** argv, Options& o) {
+  o.pack = programDir() / "packs" / "demo.pack";
+  o.dataDir = defaultDataDir();
+  for (int i = 1; i < argc; ++i) {
+    std::string_view arg = argv[i];
+    auto value = [&]() -> const char* {
+      if (i + 1 >= argc) {
+        std::fprintf(stderr, "mirevault: %s needs a value\n%s", argv[i], kUsage);
+        return nullptr;
+      }
+      return argv[++i];
+    };
+    const char* v = nullptr;
+    if (arg == "--help" || arg == "-h") {
+      std::fputs(kUsage, stdout);
+      return 0;
+    } else if (arg == "--version") {
+      std::printf("mirevault %.*s\n", static_cast<int>(stage::applicationVersion().size()),
+                  stage::applicationVersion().data());
+      return 0;
+    } else if (arg == "--no-sound") {
+      o.sound = false;
+    } else if (arg == "--data-dir" || arg == "--pack" || arg == "--symbol" || arg == "--screenshot" ||
+               arg == "--after-ms" || arg == "--size") {
+      if (!(v = value())) return 2;
+      if (arg == "--data-dir") o.dataDir = v;
+      else if (arg == "--pack") o.pack = v;
+      else if (arg == "--symbol") o.symbol = v;
+      else if (arg == "--screenshot") o.screenshot = v;
+      else if (arg == "--after-ms") {
+        char* end = nullptr;
+        o.afterMs = std::strtoll(v, &end, 10);
+        if (!*v || *end || o.afterMs < 0) {
+          std::fprintf(stderr, "mirevault: --after-ms wants a number of milliseconds, not '%s'\n", v);
+          return 2;
+        }
+      } else if (std::sscanf(v, "%dx%d", &o.width, &o.height) != 2 || o.width <= 0 || o.height <= 0) {
+        std::fprintf(stderr, "mirevault: --size wants WxH, not '%s'\n", v);
+        return 2;
+      }
+    } else {
+      std::fprintf(stderr, "mirevault: unknown option '%s'\n%s", argv[i], kUsage);
+      return 2;
+    }
+  }
+  return std::nullopt;
+}
+
+// Puts the library's symbol on the stage; false with a message when it cannot.
+bool showLibrary(stage::Stage& stage, const Options& o) {
+  auto library = stage::Library::fromPackFile(o.pack);
+  if (!library) {
+    std::fprintf(stderr, "mirevault: %s\n", library.error().message().c_str());
+    return false;
+  }
+  stage.addSource(*library);
+  auto clip = stage.createSymbol(o.symbol);
+  if (!clip) {
+    std::fprintf(stderr, "mirevault: %s has no symbol '%s'\n", o.pack.c_str(), o.symbol.c_str());
+    return false;
+  }
+  stage.root().addChild(std::move(clip));
+  return true;
+}
+
+int screenshot(stage::Stage& stage, const Options& o) {
+  stage.setSoundBackend(std::make_shared<stage::RecordingSoundBackend>());
+  stage.advance(o.afterMs);
+  stage::SoftwareRenderer renderer(1600, 960);
+  renderer.render(stage.buildDrawList());
+  std::string error;
+  if (!stage::writePng(renderer.snapshot(), o.screenshot, &error)) {
+    std::fprintf(stderr, "mirevault: cannot write the screenshot: %s\n", error.c_str());
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options o;
+  if (auto code = parse(argc, argv, o)) return *code;
+
+  std::error_code ec;
+  fs::create_directories(o.dataDir, ec);
+  if (ec) std::fprintf(stderr, "mirevault: cannot create the data folder %s: %s\n", o.dataDir.c_str(), ec.message().c_str());
+
+  stage::Stage stage;
+  stage.setTextRasterizer(stage::defaultTextRasterizer());
+  if (!showLibrary(stage, o)) return 1;
+  if (!o.screenshot.empty()) return screenshot(stage, o);
+
+  desktop::WindowOptions window;
+  window.width = o.width;
+  window.height = o.height;
+  window.sound = o.sound;
+  desktop::Desktop app(stage, window);
+  std::string error;
+  if (!app.open(&error)) {
+    std::fprintf(stderr, "mirevault: %s\n", error.c_str());
+    return 1;
+  }
+  // The hub will save here before the program exits.
+  app.lifecycle().handlers().closeRequested = [] {};
+  return app.run();
+}

@@ -1,0 +1,332 @@
+#include "mv/hub/hub_root.hpp"
+
+#include <string>
+
+#include "mv/stage/lifecycle.hpp"
+#include "mv/stage/owner.hpp"
+#include "mv/stage/stage.hpp"
+#include "mv/stage/trace.hpp"
+
+namespace mv::hub {
+
+using stage::Clip;
+using stage::EventType;
+
+namespace {
+
+constexpr const char* kRateTitle = "Rate This App";
+constexpr const char* kRateText = "If you like this app, Please rate it 5 stars!";
+
+}  // namespace
+
+HubRoot::HubRoot(std::shared_ptr<HubContext> context)
+    : context_(std::move(context)),
+      saves_(context_->dataDir, *context_->files),
+      sections_(std::make_unique<SectionPages>(*this)),
+      languages_(*this),
+      pause_(*this) {
+  context_->hub = this;
+  for (std::size_t i = 0; i < kLanguageArray.size(); ++i) LanguageArray[i] = std::string(kLanguageArray[i]);
+}
+
+HubRoot::~HubRoot() {
+  if (context_->hub == this) context_->hub = nullptr;
+}
+
+void HubRoot::onConstructed() {
+  addFrameScript(1, [this] { startUp(); });
+  addFrameScript("lang", [this] { enterLang(); });
+  addFrameScript("levelselect", [this] { enterLevelSelect(); });
+  for (int k = 1; k <= 4; ++k)
+    addFrameScript(kSections[static_cast<std::size_t>(k - 1)].label, [this, k] { sections_->enter(k); });
+  addFrameScript("gamepage", [this] { enterGamePage(); });
+}
+
+amf::ObjectPtr HubRoot::gameRecord(int n) const {
+  return n >= 1 && n <= kGames ? Game[static_cast<std::size_t>(n)] : nullptr;
+}
+
+// ---- Start-up ---------------------------------------------------------------------------------
+
+void HubRoot::startUp() {
+  HubContext& c = *context_;
+  const HubSettings& s = c.settings;
+  // 1-2
+  if (auto* spinner = child("LoaderAnim")) spinner->setVisible(false);
+  stop();
+  urlstr.clear();
+  Fframe = {1, 1, 1, 1, 1};
+  currentLevel = "levelselect";
+  // 3
+  if (auto* title = child("Titlecontinue34")) title->addEventListener(EventType::PointerDown, this, &HubRoot::startFFun);
+  // 4-6: the desktop front end stretches the stage to the window (exact fit) by itself.
+  if (c.lifecycle) {
+    stage::Weak<HubRoot> self(this);
+    c.lifecycle->setInactivityThreshold(s.inactivitySeconds);
+    c.lifecycle->handlers().inactive = [self] { if (auto* h = self.get()) h->userIdele(); };
+    c.lifecycle->handlers().focusLost = [self] { if (auto* h = self.get()) h->deActivate(); };
+    c.lifecycle->handlers().closeRequested = [self] { if (auto* h = self.get()) h->onCloseRequested(); };
+  }
+  // 7
+  pause_.wire();
+  // 8
+  for (int n = 1; n <= kGames; ++n) Game[static_cast<std::size_t>(n)] = amf::Object::create();
+  // 9
+  languge = "english";
+  for (std::size_t i = 0; i < kLanguageArray.size(); ++i) LanguageArray[i] = std::string(kLanguageArray[i]);
+  // 10: a full-screen ad pauses like focus loss and its closing continues.
+  stage::Weak<HubRoot> self(this);
+  c.services.ads->start({s.bannerAdUnit, s.fullScreenAdUnit, s.videoAdUnit},
+                        {[self] { if (auto* h = self.get()) h->deActivate(); },
+                         [self] { if (auto* h = self.get()) h->continueFun(); }});
+  // 11
+  c.services.rating->create(kRateTitle, kRateText, false);
+  // 12
+  totalCoins = 0;
+  isWalkthroughEnabled_level_id.fill(false);
+  effectsoundoff = true;
+  giftBox = false;
+  selectedState = 0;
+  isTwitterAvaiable = isFacebookAvaiable = isGiftBoxAvaiable = isGoogleAvaiable = true;
+  dontshow_hintvar = dontshow_videovar = dontshow_skipvar = false;
+  lang_var = false;
+  str3.clear();
+  // 13
+  sharedobj.data = amf::Object::create();
+  sharedobj3 = amf::Object::create({{"data", amf::Object::create()}});
+  // 14-16
+  save::readAtStartUp(*this);
+  save::readLegacy(*this);
+  grantFirstGift();
+  // 17-19
+  _appId = s.storeAppId;
+  _urlStr = s.storePage;
+  c.services.push->registerApp(s.pushAppId, s.pushProjectNumber);
+  c.services.social->setUp(s.facebookAppId);
+  FACEBOOK_APP_ID = s.facebookAppId;
+  _image_url = s.shareImageUrl;
+}
+
+void HubRoot::grantFirstGift() {
+  if (giftBox) return;
+  isGiftBoxAvaiable = true;
+  giftBox = true;
+  sharedobj3->set("isGiftBoxAvaiable", true);
+  sharedobj3->set("giftBox", true);
+  storeData1();
+}
+
+// ---- Screens ----------------------------------------------------------------------------------
+
+void HubRoot::startFFun() {
+  if (!lang_var) {
+    lang_var = true;
+    sharedobj3->set("lang_var", true);
+    storeData1();
+    gotoAndStop("lang");
+  } else {
+    gotoAndStop("levelselect");
+  }
+}
+
+void HubRoot::Titlecontinuefun1() { gotoAndStop("levelselect"); }
+
+void HubRoot::enterLang() {
+  stop();
+  if (auto* next = child("Titlecontinue")) {
+    next->setButtonMode(true);
+    next->addEventListener(EventType::Click, this, &HubRoot::Titlecontinuefun1);
+  }
+  if (!odladded) save::mergeLegacy(*this);
+  languages_.languageStart1();
+}
+
+void HubRoot::enterLevelSelect() {
+  // The gift timing and the earn-coins and payment panels are set up here once the economy
+  // lands; until then `earnbtn` leads to a stub.
+  CoinFun();
+  skipfun1();
+  update_ui();
+  stop();
+  for (const char* name : {"b1", "b2", "b3", "b4"})
+    if (auto* b = child(name)) b->addEventListener(EventType::Click, this, &HubRoot::selectGameFun);
+}
+
+void HubRoot::selectGameFun(stage::Event& e) {
+  if (!e.currentTarget) return;
+  const std::string& name = e.currentTarget->name();
+  for (std::size_t k = 0; k < kSections.size(); ++k) {
+    if (name == "b" + std::to_string(k + 1)) {
+      currentLevel = kSections[k].label;
+      gotoAndStop(kSections[k].label);
+      return;
+    }
+  }
+}
+
+void HubRoot::update_ui() {
+  if (auto* mute = child("btnMute")) {
+    mute->stop();
+    mute->setButtonMode(true);
+    mute->addEventListener(EventType::Click, this, &HubRoot::effectfun);
+  }
+  sonundfun();
+  if (auto* earn = child("earnbtn")) earn->addEventListener(EventType::PointerDown, this, &HubRoot::onEarnFun);
+  if (auto* help = child("playbtn1")) {
+    help->setButtonMode(true);
+    help->addEventListener(EventType::Click, this, &HubRoot::hellp);
+  }
+  CoinFun();
+  skipfun1();
+  if (auto* skip = child("skipbtn")) {
+    skip->setButtonMode(true);
+    skip->addEventListener(EventType::PointerDown, this, &HubRoot::skipfun1);
+  }
+}
+
+void HubRoot::CoinFun() {
+  if (auto* coins = child<stage::TextField>("coinTxt")) coins->setText(std::to_string(totalCoins));
+}
+
+void HubRoot::updateCoins() {
+  // The earn-coins panel's own coin text joins here with the economy.
+  sharedobj3->set("tcoin", totalCoins);
+  storeData1();
+  CoinFun();
+}
+
+void HubRoot::sonundfun() {
+  if (auto* mute = child("btnMute")) mute->gotoAndStop(effectsoundoff ? 1 : 2);
+}
+
+void HubRoot::effectfun() {
+  Clip* mute = child("btnMute");
+  if (!mute) return;
+  if (mute->currentFrame() == 1) {
+    mute->gotoAndStop(2);
+    effectsoundoff = false;
+  } else {
+    mute->gotoAndStop(1);
+    effectsoundoff = true;
+  }
+  sharedobj3->set("effectsoundoff", effectsoundoff);
+  storeData1();
+}
+
+void HubRoot::mutefun() {
+  effectsoundoff = !effectsoundoff;
+  sharedobj3->set("effectsoundoff", effectsoundoff);
+  storeData1();
+}
+
+void HubRoot::hellp() {
+  Clip* panel = child("playpanel");
+  if (!panel) return;
+  // The animation loops over its frames 2..end; frame 1 is its resting frame.
+  panel->addFrameScript(panel->totalFrames(), [panel] { panel->gotoAndPlay(2); });
+  panel->gotoAndPlay(2);
+  panel->setVisible(true);
+  if (auto* skip = child("skipbtn")) skip->setVisible(true);
+}
+
+void HubRoot::skipfun1() {
+  if (auto* panel = child("playpanel")) {
+    panel->stop();
+    panel->setVisible(false);
+  }
+  if (auto* skip = child("skipbtn")) skip->setVisible(false);
+}
+
+void HubRoot::startanim() {
+  Clip* spinner = child("LoaderAnim");
+  if (!spinner) return;
+  if (auto* txt = spinner->getChild<Clip>("txt")) txt->gotoAndStop(languge);
+  spinner->setVisible(true);
+  if (auto* mc = spinner->getChild<Clip>("Mc")) mc->play();
+}
+
+void HubRoot::stopanim() {
+  Clip* spinner = child("LoaderAnim");
+  if (!spinner) return;
+  spinner->setVisible(false);
+  if (auto* mc = spinner->getChild<Clip>("Mc")) mc->stop();
+}
+
+void HubRoot::onEarnFun() {
+  // The earn-coins panel (state 0) comes with the economy.
+  stage::trace("hub: the earn-coins panel is not part of this build yet");
+}
+
+void HubRoot::enterGamePage() {
+  for (const char* name : {"socialPopUps", "Titlecontinue5", "languagePanel"})
+    if (auto* c = child(name)) c->setVisible(false);
+  stop();
+  if (auto* next = child("Titlecontinue5")) {
+    next->setButtonMode(true);
+    next->addEventListener(EventType::Click, this, &HubRoot::Titlecontinuefun15);
+  }
+  strUrl = urlstr;
+  for (const char* name : {"refresBtn", "txtInfo1"})
+    if (auto* c = child(name)) c->setVisible(false);
+  if (auto* load = child("loadTxt")) load->setVisible(true);
+  // The loader, the bars' progress and the hand-over are the module host's; until it lands the
+  // page shows its loading display at rest.
+  bool shipped = false;
+  for (const Section& s : kSections) shipped = shipped || s.shippedGame == ssst;
+  if (auto* bar1 = child("LoaderBar1")) bar1->setVisible(shipped);
+  if (auto* bar = child("LoaderBar")) bar->setVisible(!shipped);
+  languages_.languageStart2();
+}
+
+void HubRoot::Titlecontinuefun15() {
+  for (const char* name : {"Titlecontinue5", "languagePanel"})
+    if (auto* c = child(name)) c->setVisible(false);
+}
+
+void HubRoot::MainMenu() {
+  if (stage()) stage()->sound().stopAll();
+  if (module_) storeData1(module_->record());
+  gotoAndStop(currentLevel);
+}
+
+void HubRoot::localise(stage::DisplayObject& root) const {
+  if (languge.empty()) return;
+  if (Clip* clip = root.asClip(); clip && clip->symbolName().rfind("text.", 0) == 0) {
+    clip->gotoAndStop(languge);
+    return;
+  }
+  if (auto* container = root.asContainer())
+    for (int i = 0; i < container->numChildren(); ++i) localise(*container->childAt(i));
+}
+
+// ---- Save file --------------------------------------------------------------------------------
+
+bool HubRoot::storeData1(const amf::ObjectPtr& record) {
+  if (record) {
+    if (ssst >= 1 && ssst <= kGames) {
+      Game[static_cast<std::size_t>(ssst)] = record;
+      sharedobj3->set("Game" + std::to_string(ssst), record);
+    } else {
+      stage::trace("hub: a record handed for game " + std::to_string(ssst) + ", which is no game; not filed");
+    }
+  }
+  sharedobj3->set("tcoin", totalCoins);
+  return saves_.writeSave(sharedobj3);
+}
+
+void HubRoot::retriveDatas1() { save::restore(*this); }
+
+// ---- Pause and exit ---------------------------------------------------------------------------
+
+void HubRoot::userIdele() { pause_.pauseSteps(); }
+void HubRoot::deActivate() { pause_.pauseSteps(); }
+void HubRoot::continueFun() { pause_.continueSteps(); }
+
+void HubRoot::quitFun() {
+  pause_.saveRunningGame();
+  if (context_->lifecycle) context_->lifecycle->exit(0);
+}
+
+void HubRoot::onCloseRequested() { pause_.saveRunningGame(); }
+
+}  // namespace mv::hub

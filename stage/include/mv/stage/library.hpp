@@ -1,0 +1,114 @@
+#pragma once
+// An asset library: the symbols, pictures and sounds of one baked pack (assets/README.md).
+// Pictures are decoded on first use and shared while something holds them; once every holder
+// has let go, the next request decodes again.
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "mv/stage/image.hpp"
+#include "mv/stage/pack.hpp"
+#include "mv/stage/symbol.hpp"
+#include "mv/stage/symbol_source.hpp"
+
+namespace mv::stage {
+
+// The languages of language-dependent texts, in frame order (frame 1 = english).
+inline constexpr std::array<std::string_view, 20> kLanguageNames = {
+    "english", "arabic",  "danish",  "french",     "german",    "greek",   "italian",
+    "japanese", "korean", "malay",   "polish",     "portuguese", "russian", "spanish",
+    "swedish", "turkish", "vietnamese", "Chinesesimplified", "Chinesetraditional", "dutch"};
+
+// Language texts appear as symbols named "text.<key>" whose frame n shows language n; their
+// pictures are named "text.<key>.<language>".
+std::string languageTextSymbolName(std::string_view key);
+std::string languageTextPictureName(std::string_view key, std::string_view language);
+
+// Entry names inside a pack.
+inline constexpr std::string_view kManifestEntry = "library.json";
+
+// ---- The clip format, shared by the loader and the baker ----
+
+// The symbols of a library and the file each was read from.
+struct SymbolSet {
+  std::map<std::string, SymbolDef, std::less<>> symbols;
+  std::map<std::string, std::string, std::less<>> origin;  // symbol -> file
+  std::set<std::string, std::less<>> failed;  // symbols left out for faults of their own
+};
+
+// Reads one clip file into `set`. Faults (bad JSON, unknown keys, bad spans or keyframes,
+// duplicate symbols) are appended to `faults`; symbols with faults are left out.
+void parseClipFile(std::string_view json, const std::string& where, SymbolSet& set,
+                   std::vector<AssetError>& faults);
+// Adds the 20-frame symbol "text.<key>" showing the key's picture per language.
+void addLanguageText(std::string_view key, const std::string& where, SymbolSet& set);
+// Every symbol and picture a placement names must exist, and no symbol may contain itself.
+void checkReferences(const SymbolSet& set, const std::function<bool(std::string_view)>& hasPicture,
+                     std::vector<AssetError>& faults);
+
+// ---- The loaded library ----
+
+class Library : public SymbolSource {
+ public:
+  // Reads the manifest and every clip file of the pack; the first fault is the error.
+  static AssetResult<std::shared_ptr<Library>> fromPack(Pack pack);
+  static AssetResult<std::shared_ptr<Library>> fromPackFile(const std::filesystem::path& path);
+  // The pack a loaded module carries (mirevault_embed_pack); the module must stay loaded while
+  // the library lives, since the library reads the module's bytes in place.
+  static AssetResult<std::shared_ptr<Library>> fromEmbedded(std::string_view library);
+  // A folder of baked files laid out as inside a pack (library.json at its top).
+  static AssetResult<std::shared_ptr<Library>> fromFolder(const std::filesystem::path& folder);
+
+  ~Library() override = default;
+
+  const std::string& name() const { return name_; }
+  const Pack& pack() const { return pack_; }
+
+  const SymbolDef* symbol(std::string_view name) const override;
+  // The decoded picture, or null when the library has none of that name or its PNG is bad.
+  ImagePtr picture(std::string_view name) const override;
+  // WAV bytes; empty when the library has no such sound.
+  std::span<const std::uint8_t> sound(std::string_view name) const override;
+
+  const PictureDef* pictureDef(std::string_view name) const;
+  // Where a picture's top-left lies relative to its registration point (logical units).
+  Point pictureOrigin(std::string_view name) const;
+  // Like picture(), but says why a picture cannot be had.
+  AssetResult<ImagePtr> loadPicture(std::string_view name) const;
+
+  std::vector<std::string> symbolNames() const;
+  std::vector<std::string> pictureNames() const;
+  std::vector<std::string> soundNames() const;
+  const std::vector<std::string>& textKeys() const { return textKeys_; }
+
+ private:
+  explicit Library(Pack pack) : pack_(std::move(pack)) {}
+  AssetError fault(std::string where, std::string symbol, std::string what) const;
+
+  Pack pack_;
+  std::string name_;
+  std::map<std::string, SymbolDef, std::less<>> symbols_;
+  std::map<std::string, PictureDef, std::less<>> pictures_;
+  std::map<std::string, Point, std::less<>> origins_;  // pictures whose viewBox does not start at 0, 0
+  std::map<std::string, SoundDef, std::less<>> sounds_;
+  std::vector<std::string> textKeys_;
+
+  mutable std::mutex cacheMutex_;
+  mutable std::map<std::string, std::weak_ptr<const Image>, std::less<>> cache_;
+};
+
+// Decodes a PNG into premultiplied ARGB32 at `scale` pixels per unit, its top-left pixel at
+// (originX, originY) from the registration point.
+AssetResult<ImagePtr> decodePng(std::span<const std::uint8_t> png, double scale, const std::string& where,
+                                double originX = 0, double originY = 0);
+
+}  // namespace mv::stage

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include "hex.hpp"
+#include "mv/amf/amf.hpp"
+#include "save_sample.hpp"
+
+namespace mv::amf {
+namespace {
+
+Value decodeOk(const std::vector<std::uint8_t>& bytes) {
+  DecodeResult result = decode(bytes);
+  EXPECT_TRUE(result.ok()) << result.error().offset << ": " << result.error().message;
+  return result.value();
+}
+
+TEST(Amf3RoundTrip, SaveObjectWithHundredRecords) {
+  const ObjectPtr save = sample::makeSaveObject();
+  const auto bytes = encode(save);
+  ASSERT_FALSE(bytes.empty());
+
+  const ObjectPtr back = decodeOk(bytes).asObject();
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->size(), save->size());
+  EXPECT_EQ(back->getInt("tcoin"), 120);
+  EXPECT_TRUE(back->get("numLastGiftOpenTime").isDouble());
+  EXPECT_TRUE(back->getObject("completed")->getBool("Game1"));
+  EXPECT_TRUE(back->getBool("isWalkthroughEnabled_level_id_100"));
+
+  const ObjectPtr record = back->getObject("Game57");
+  ASSERT_TRUE(record);
+  const ArrayPtr filled = record->getArray("inven3");
+  ASSERT_TRUE(filled);
+  ASSERT_EQ(filled->size(), 4u);
+  EXPECT_EQ(filled->at(0), Value(false));
+  EXPECT_EQ(filled->at(1), Value(true));
+  const int item = (3 * 7 + 57) % 90 + 1;
+  EXPECT_EQ(filled->at(2), Value(item));
+  EXPECT_EQ(filled->at(3), Value("i" + std::to_string(item)));
+  EXPECT_TRUE(record->getArray("inven4")->empty());
+
+  // Same members in the same order, and the same bytes when written again.
+  auto expected = save->begin();
+  for (const Member& m : *back) EXPECT_EQ(m.name, (expected++)->name);
+  EXPECT_EQ(encode(back), bytes);
+  EXPECT_EQ(dump(back), dump(save));
+}
+
+// Every type survives a read and a write, including those the hub never uses.
+TEST(Amf3RoundTrip, EveryTypeKeepsItsType) {
+  ObjectPtr typed = Object::create("com.example.Point", {"x", "y"}, false);
+  typed->set("x", 3);
+  typed->set("y", 4.5);
+  auto dictionary = Dictionary::create(true);
+  dictionary->entries.emplace_back(typed, "typed key");
+  dictionary->entries.emplace_back(7, Value::null());
+  auto mixed = Array::create({Value(), Value::null(), 1.0, -7});
+  mixed->assoc().set("name", "mixed");
+  ObjectPtr all = Object::create({
+      {"undefined", Value()},
+      {"null", Value::null()},
+      {"bool", true},
+      {"int", -(1 << 28)},
+      {"double", 2.0},
+      {"string", "text"},
+      {"xmlDocument", XmlDocument::create("<doc/>")},
+      {"date", Date::create(86400000.0)},
+      {"array", mixed},
+      {"typed", typed},
+      {"xml", Xml::create("<e4x/>")},
+      {"bytes", ByteArray::create({0, 255, 7})},
+      {"ints", IntVector::create({-5, 5}, true)},
+      {"uints", UIntVector::create({7})},
+      {"doubles", DoubleVector::create({0.25, -0.0})},
+      {"objects", ObjectVector::create("com.example.Point", {typed, Value::null()})},
+      {"dictionary", dictionary},
+  });
+  const auto bytes = encode(all);
+  const Value back = decodeOk(bytes);
+  ASSERT_TRUE(back.isObject());
+  for (const Member& m : *all) {
+    EXPECT_EQ(back.asObject()->get(m.name).type(), m.value.type()) << m.name;
+  }
+  EXPECT_EQ(dump(back), dump(all));
+  EXPECT_EQ(encode(back), bytes);
+  const ObjectPtr point = back.asObject()->getObject("typed");
+  EXPECT_EQ(point->className(), "com.example.Point");
+  EXPECT_FALSE(point->isDynamic());
+  EXPECT_EQ(point->getDouble("y"), 4.5);
+}
+
+// Shared members and cycles come back as shared nodes: a write through one holder is
+// seen through the other.
+TEST(Amf3RoundTrip, IdentityAndCyclesSurvive) {
+  ObjectPtr shared = Object::create({{"coins", 5}});
+  ObjectPtr root = Object::create();
+  root->set("first", shared);
+  root->set("second", shared);
+  root->set("self", root);
+  ArrayPtr ring = Array::create();
+  ring->push(ring);
+  root->set("ring", ring);
+
+  const Value back = decodeOk(encode(root));
+  const ObjectPtr r = back.asObject();
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->getObject("self"), r);
+  EXPECT_EQ(r->getArray("ring")->at(0).asArray(), r->getArray("ring"));
+  EXPECT_EQ(encode(back), encode(root));
+  r->getObject("first")->set("coins", 6);
+  EXPECT_EQ(r->getObject("second")->getInt("coins"), 6);
+
+  releaseGraph(back);
+  releaseGraph(root);
+}
+
+// Where the input used its references as the writer does, the bytes come back identical;
+// where it did not, the value still reads back the same.
+TEST(Amf3RoundTrip, ForeignChoicesNormaliseToTheSameValue) {
+  // {a: "x", b: "x"} with the second "x" written inline again, and a long-form U29.
+  const auto foreign = test::hex("0A 0B 01 03 61 06 03 78 03 62 06 03 78 01");
+  const Value v = decodeOk(foreign);
+  const auto canonical = encode(v);
+  EXPECT_EQ(test::toHex(canonical), "0A 0B 01 03 61 06 03 78 03 62 06 02 01");
+  EXPECT_EQ(dump(decodeOk(canonical)), dump(v));
+}
+
+TEST(Amf3RoundTrip, EncoderRefusesWhatCouldNotBeReadBack) {
+  Value nested = Value::null();
+  for (int i = 0; i < 300; ++i) nested = Array::create({nested});
+  EXPECT_TRUE(encode(nested).empty());
+
+  Limits limits;
+  limits.maxDepth = 300;
+  const auto bytes = encode(nested, limits);
+  ASSERT_FALSE(bytes.empty());
+  EXPECT_FALSE(decode(bytes).ok());
+  EXPECT_TRUE(decode(bytes, limits).ok());
+}
+
+// A member with an empty name would end the member list early.
+TEST(Amf3RoundTrip, NoEmptyMemberNameIsWritten) {
+  ObjectPtr o = Object::create();
+  EXPECT_FALSE(o->set("", 1));
+  o->set("a", 1);
+  const ObjectPtr back = decodeOk(encode(o)).asObject();
+  EXPECT_EQ(back->size(), 1u);
+}
+
+TEST(Amf3Dump, ShowsTypesAndReferences) {
+  ObjectPtr inner = Object::create({{"k", "v\n"}});
+  ObjectPtr root = Object::create({{"a", inner}, {"b", inner}, {"n", 1.5}, {"list", Array::create({1})}});
+  EXPECT_EQ(dump(root),
+            "object #0 {\n"
+            "  \"a\": object #1 {\n"
+            "    \"k\": string \"v\\n\"\n"
+            "  }\n"
+            "  \"b\": -> object #1\n"
+            "  \"n\": double 1.5\n"
+            "  \"list\": array #2 [1] {\n"
+            "    [0]: integer 1\n"
+            "  }\n"
+            "}\n");
+}
+
+}  // namespace
+}  // namespace mv::amf

@@ -1,0 +1,71 @@
+#!/usr/bin/env python3
+"""Writes the demo library's sound effects: short, deterministic, 22050 Hz 16-bit mono WAVs.
+
+Run it from the repository root; the WAVs are committed, so the build does not need Python.
+"""
+import math
+import struct
+import sys
+from pathlib import Path
+
+RATE = 22050
+
+
+def noise():
+    """A fixed linear congruential generator, so every run writes the same bytes."""
+    state = 12345
+    while True:
+        state = (state * 1103515245 + 12345) & 0x7FFFFFFF
+        yield state / 0x3FFFFFFF - 1.0
+
+
+def click(seconds=0.06):
+    n = noise()
+    out = []
+    for i in range(int(RATE * seconds)):
+        t = i / RATE
+        env = math.exp(-t * 90)
+        out.append(0.6 * env * (0.6 * next(n) + 0.4 * math.sin(2 * math.pi * 1800 * t)))
+    return out
+
+
+def chime(seconds=0.7):
+    out = []
+    for i in range(int(RATE * seconds)):
+        t = i / RATE
+        a = math.exp(-t * 5) * math.sin(2 * math.pi * 880 * t)
+        b = math.exp(-t * 4) * math.sin(2 * math.pi * 1318.5 * t) if t > 0.12 else 0.0
+        attack = min(1.0, t / 0.005)
+        out.append(0.35 * attack * (a + b))
+    return out
+
+
+def creak(seconds=0.5):
+    out = []
+    phase = 0.0
+    for i in range(int(RATE * seconds)):
+        t = i / RATE
+        freq = 140 + 60 * math.sin(2 * math.pi * 3.5 * t) + 40 * t
+        phase += freq / RATE
+        saw = 2 * (phase - math.floor(phase + 0.5))
+        env = min(1.0, t / 0.03) * min(1.0, (seconds - t) / 0.1)
+        out.append(0.3 * env * saw * (0.6 + 0.4 * math.sin(2 * math.pi * 23 * t)))
+    return out
+
+
+def write_wav(path, samples):
+    data = b"".join(struct.pack("<h", max(-32767, min(32767, int(s * 32767)))) for s in samples)
+    header = b"RIFF" + struct.pack("<I", 36 + len(data)) + b"WAVE"
+    fmt = b"fmt " + struct.pack("<IHHIIHH", 16, 1, 1, RATE, RATE * 2, 2, 16)
+    path.write_bytes(header + fmt + b"data" + struct.pack("<I", len(data)) + data)
+
+
+def main():
+    out = Path(sys.argv[1] if len(sys.argv) > 1 else "assets/demo/sounds")
+    out.mkdir(parents=True, exist_ok=True)
+    for name, samples in (("click", click()), ("unlock", chime()), ("door", creak())):
+        write_wav(out / f"{name}.wav", samples)
+
+
+if __name__ == "__main__":
+    main()
