@@ -4,19 +4,32 @@ include_guard(GLOBAL)
 # Packs that travel inside a module's shared library are baked here, not beside the hub.
 set(MIREVAULT_MODULE_PACK_DIR ${CMAKE_BINARY_DIR}/module-packs)
 
-# mirevault_asset_pack(<lib> <srcdir> <outfile>)
+# mirevault_asset_pack(<lib> <srcdir> <outfile> [INCLUDE <srcdir>...])
 # Bakes <srcdir> (art/*.svg, clips/*.json, texts.json, sounds/*.wav) into <outfile> whenever one of
 # them changes, as part of `all`. The target is mirevault_pack_<lib>; every pack is also listed in
-# the global property MIREVAULT_ASSET_PACKS.
+# the global property MIREVAULT_ASSET_PACKS. INCLUDE bakes further source folders into the same
+# pack: a pack must hold everything its clips place, so a game's pack includes assets/framework.
 function(mirevault_asset_pack lib srcdir outfile)
+  cmake_parse_arguments(arg "" "" "INCLUDE" ${ARGN})
   get_filename_component(srcdir ${srcdir} ABSOLUTE)
-  file(GLOB inputs CONFIGURE_DEPENDS
-    ${srcdir}/*.json ${srcdir}/art/*.svg ${srcdir}/clips/*.json ${srcdir}/sounds/*.wav)
+  set(include_args "")
+  set(dirs ${srcdir})
+  foreach(d ${arg_INCLUDE})
+    get_filename_component(d ${d} ABSOLUTE)
+    list(APPEND include_args --include ${d})
+    list(APPEND dirs ${d})
+  endforeach()
+  set(inputs "")
+  foreach(d ${dirs})
+    file(GLOB found CONFIGURE_DEPENDS ${d}/*.json ${d}/clips/*.json ${d}/sounds/*.wav)
+    file(GLOB_RECURSE art_inputs CONFIGURE_DEPENDS ${d}/art/*.svg)
+    list(APPEND inputs ${found} ${art_inputs})
+  endforeach()
   add_custom_command(
     OUTPUT ${outfile}
     # fontconfig and pango keep caches for the process lifetime; they are not leaks of ours.
     COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
-            $<TARGET_FILE:mirevault_baker> --library ${lib} --source ${srcdir} --output ${outfile}
+            $<TARGET_FILE:mirevault_baker> --library ${lib} --source ${srcdir} --output ${outfile} ${include_args}
     DEPENDS mirevault_baker ${inputs}
     COMMENT "Baking asset pack ${lib}"
     VERBATIM)

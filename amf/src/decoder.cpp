@@ -16,6 +16,11 @@ namespace mv::amf {
 
 namespace {
 
+// Room reserved ahead for the elements of one container. A count is only checked against
+// the bytes left, and every level of a nested input could claim them all, so past this
+// the containers grow as their elements actually arrive.
+constexpr std::size_t kReserveAtMost = 1024;
+
 struct Traits {
   std::string_view className;
   std::vector<std::string_view> sealed;
@@ -156,8 +161,8 @@ class Decoder {
     }
     const Value& target = objects_[bits];
     if (marker::ofComplex(target.type()) != mark) {
-      return fail(start, cat("object reference ", bits, " names a ", typeName(target.type()),
-                             " under a marker 0x", hex(mark)));
+      return fail(start, cat("object reference ", bits, " is of type ", typeName(target.type()),
+                             ", not the type of marker 0x", hex(mark)));
     }
     out = target;
     return true;
@@ -267,15 +272,34 @@ class Decoder {
     return true;
   }
 
-  // Named members up to the empty name that ends them.
+  // Named members up to the empty name that ends them. A name given twice is refused: no
+  // writer produces it, and the value it would replace could hold a cycle that nothing
+  // reaches any more.
   bool readDynamicMembers(Members& members) {
     for (;;) {
+      const std::size_t nameAt = pos_;
       std::string_view name;
       if (!readText(name, "member name")) return false;
       if (name.empty()) return true;
-      // Read in place: nothing else adds members to this list meanwhile.
-      if (!readValue(members.slot(name))) return false;
+      if (!readNamedValue(members, name, nameAt)) return false;
     }
+  }
+
+  // The member's value, read in place: nothing else adds members to this list meanwhile.
+  bool readNamedValue(Members& members, std::string_view name, std::size_t nameAt) {
+    Value* value = members.insert(name);
+    if (value == nullptr) return fail(nameAt, cat("member '", name, "' named twice"));
+    return readValue(*value);
+  }
+
+  // The associative part is mostly empty: its Members are made only for a first name.
+  bool readAssociative(Array& array) {
+    const std::size_t nameAt = pos_;
+    std::string_view name;
+    if (!readText(name, "member name")) return false;
+    if (name.empty()) return true;
+    Members& members = array.assoc();
+    return readNamedValue(members, name, nameAt) && readDynamicMembers(members);
   }
 
   bool readArray(std::size_t start, Value& out) {
@@ -286,12 +310,12 @@ class Decoder {
     if (!deeper(start)) return false;
     const DepthGuard guard(depth_);
     Array& array = enterNew<Array>(out);
-    if (!readDynamicMembers(array.assoc())) return false;
+    if (!readAssociative(array)) return false;
     // Every element takes at least one byte.
     if (!need(start, denseCount, "array elements")) return false;
-    array.dense().reserve(denseCount);
+    array.dense().reserve(std::min<std::size_t>(denseCount, kReserveAtMost));
     for (std::uint32_t i = 0; i < denseCount; ++i) {
-      // Reserved above, so the element stays where it is while it is read.
+      // Read in place: nothing else adds to this array while its element is read.
       if (!readValue(array.dense().emplace_back())) return false;
     }
     return true;
@@ -339,24 +363,37 @@ class Decoder {
     if (!readTraits(start, bits, traitsIndex)) return false;
     if (!deeper(start)) return false;
     const DepthGuard guard(depth_);
-    // Copied out: reading the members may add traits and move the table.
-    const Traits& traits = traits_[traitsIndex];
-    const bool dynamic = traits.dynamic;
-    std::vector<std::string> sealed(traits.sealed.begin(), traits.sealed.end());
-    ObjectPtr created = Object::create(std::string(traits.className), sealed, dynamic);
-    Object& object = *created;
-    object.reserve(sealed.size() + traits.lastDynamicCount);
-    enter(out, std::move(created));
-    for (std::size_t i = 0; i < sealed.size(); ++i) {
-      Value value;
-      if (!readValue(value)) return false;
-      object.setAt(i, std::move(value));
+    const bool dynamic = traits_[traitsIndex].dynamic;
+    const std::size_t sealedCount = traits_[traitsIndex].sealed.size();
+    const std::string_view className = traits_[traitsIndex].className;
+    // Each sealed value takes a byte or more; the class and member names are copied into
+    // every object, so they count as text read.
+    if (!need(start, sealedCount, "sealed member values") || !chargeText(start, className.size())) {
+      return false;
     }
+    ObjectPtr created = Object::create();
+    Object& object = *created;
+    object.setClassName(std::string(className));
+    object.setDynamic(dynamic);
+    object.reserve(std::min(sealedCount + traits_[traitsIndex].lastDynamicCount, kReserveAtMost));
+    enter(out, std::move(created));
+    // Members are added as their values arrive, so a nested input cannot make every level
+    // hold its whole class at once.
+    for (std::size_t i = 0; i < sealedCount; ++i) {
+      // Looked up each time: reading a value may add traits and move the table.
+      const std::string_view name = traits_[traitsIndex].sealed[i];
+      if (!chargeText(start, name.size())) return false;
+      Value* value = object.insert(name);  // the names are distinct, checked with the traits
+      if (value == nullptr) return fail(start, cat("sealed member '", name, "' named twice"));
+      if (!readValue(*value)) return false;
+    }
+    object.setSealedCount(sealedCount);
     if (!dynamic) return true;
     if (!readDynamicMembers(object)) return false;
-    traits_[traitsIndex].lastDynamicCount = object.size() - sealed.size();
+    traits_[traitsIndex].lastDynamicCount = object.size() - sealedCount;
     return true;
   }
+
 
   template <class T>
   bool readNumberVector(std::size_t start, std::uint8_t mark, Value& out) {
@@ -399,7 +436,7 @@ class Decoder {
     ObjectVector& vector = enterNew<ObjectVector>(out);
     vector.fixed = fixed != 0;
     vector.typeName = typeName;
-    vector.items.reserve(count);
+    vector.items.reserve(std::min<std::size_t>(count, kReserveAtMost));
     for (std::uint32_t i = 0; i < count; ++i) {
       if (!readValue(vector.items.emplace_back())) return false;
     }
@@ -418,7 +455,7 @@ class Decoder {
     const DepthGuard guard(depth_);
     Dictionary& dictionary = enterNew<Dictionary>(out);
     dictionary.weakKeys = weak != 0;
-    dictionary.entries.reserve(count);
+    dictionary.entries.reserve(std::min<std::size_t>(count, kReserveAtMost));
     for (std::uint32_t i = 0; i < count; ++i) {
       auto& [key, value] = dictionary.entries.emplace_back();
       if (!readValue(key) || !readValue(value)) return false;

@@ -1,7 +1,6 @@
 #include <cstring>
 
 #include "mv/amf/members.hpp"
-#include "mv/amf/object.hpp"
 
 namespace mv::amf {
 
@@ -18,21 +17,50 @@ Members::Members(std::initializer_list<Member> members) {
   for (const Member& m : members) set(m.name, m.value);
 }
 
-// Eight bytes at a time, inline: member names are short and hashed on every insert.
+namespace {
+
+__extension__ using Wide = unsigned __int128;
+
+// Both halves of the 128-bit product: every input bit reaches every output bit.
+std::uint64_t mix(std::uint64_t a, std::uint64_t b) noexcept {
+  const Wide product = static_cast<Wide>(a) * b;
+  return static_cast<std::uint64_t>(product) ^ static_cast<std::uint64_t>(product >> 64);
+}
+
+std::uint64_t load(const unsigned char* p, std::size_t bytes) noexcept {
+  std::uint64_t v = 0;
+  std::memcpy(&v, p, bytes);
+  return v;
+}
+
+}  // namespace
+
+// Member names are short and hashed on every insert: a few loads and one multiply for
+// up to 16 bytes instead of a general byte hash.
 std::size_t Members::hashOf(std::string_view name) noexcept {
-  std::uint64_t h = 0x9E3779B97F4A7C15ull ^ name.size();
-  const char* p = name.data();
+  constexpr std::uint64_t k1 = 0xA0761D6478BD642Full;
+  constexpr std::uint64_t k2 = 0xE7037ED1A0B428DBull;
+  const auto* p = reinterpret_cast<const unsigned char*>(name.data());
   std::size_t n = name.size();
-  for (; n >= 8; p += 8, n -= 8) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, p, 8);
-    h = (h ^ word) * 0xFF51AFD7ED558CCDull;
-    h ^= h >> 32;
+  std::uint64_t seed = k1 ^ n;
+  // The raw words are folded in too, so an input that zeroes a factor still counts.
+  for (; n > 16; p += 16, n -= 16) {
+    const std::uint64_t x = load(p, 8);
+    const std::uint64_t y = load(p + 8, 8);
+    seed = mix(x ^ k2, y ^ seed) ^ x ^ (y << 1);
   }
-  std::uint64_t tail = 0;
-  for (std::size_t i = 0; i < n; ++i) tail |= std::uint64_t{static_cast<unsigned char>(p[i])} << (8 * i);
-  h = (h ^ tail) * 0xC4CEB9FE1A85EC53ull;
-  return static_cast<std::size_t>(h ^ (h >> 29));
+  std::uint64_t a = 0;
+  std::uint64_t b = 0;
+  if (n >= 8) {
+    a = load(p, 8);
+    b = load(p + n - 8, 8);
+  } else if (n >= 4) {
+    a = load(p, 4);
+    b = load(p + n - 4, 4);
+  } else if (n > 0) {
+    a = (std::uint64_t{p[0]} << 16) | (std::uint64_t{p[n / 2]} << 8) | p[n - 1];
+  }
+  return static_cast<std::size_t>(mix(a ^ k2, b ^ seed) ^ a ^ (b << 1));
 }
 
 std::size_t Members::findSlot(std::string_view name, std::size_t hash) const noexcept {
@@ -163,20 +191,24 @@ ArrayPtr Members::getArray(std::string_view name) const noexcept { return get(na
 
 bool Members::set(std::string_view name, Value value) {
   if (name.empty()) return false;
-  slot(name) = std::move(value);
+  const std::uint32_t i = indexOf(name);
+  if (i != kNone) {
+    items_[i].value = std::move(value);
+  } else {
+    append(name) = std::move(value);
+  }
   return true;
 }
 
-Value& Members::slot(std::string_view name) {
+Value* Members::insert(std::string_view name) {
   if (slots_.empty()) {
-    const std::uint32_t i = indexOf(name);
-    if (i != kNone) return items_[i].value;
-    return append(name);
+    if (indexOf(name) != kNone) return nullptr;
+    return &append(name);
   }
   const std::size_t hash = hashOf(name);
   const std::size_t at = findSlot(name, hash);
-  if (slots_[at].item != kNone) return items_[slots_[at].item].value;
-  return append(name, hash, at);
+  if (slots_[at].item != kNone) return nullptr;
+  return &append(name, hash, at);
 }
 
 bool Members::remove(std::string_view name) {
@@ -195,26 +227,6 @@ void Members::clear() {
   items_.resize(pinned_);
   for (Member& m : items_) m.value = Value();
   rebuildIndex(0);
-}
-
-ObjectPtr Object::create(std::string className, const std::vector<std::string>& sealedNames,
-                         bool dynamic) {
-  auto object = std::make_shared<Object>();
-  object->className_ = std::move(className);
-  object->dynamic_ = dynamic;
-  // A name given twice is one field.
-  for (const std::string& name : sealedNames) object->slot(name);
-  object->pinFirst(object->size());
-  return object;
-}
-
-const Value& Array::at(std::size_t index) const noexcept {
-  return index < dense_.size() ? dense_[index] : undefinedValue();
-}
-
-void Array::set(std::size_t index, Value value) {
-  if (index >= dense_.size()) dense_.resize(index + 1);
-  dense_[index] = std::move(value);
 }
 
 }  // namespace mv::amf

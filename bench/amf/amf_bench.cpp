@@ -1,5 +1,5 @@
 // Encode and decode of a full save object: 100 records with 66-slot inventories and
-// a few dozen flags each. Target: each well inside 1 ms.
+// a few dozen flags each. Target: each inside 1 ms.
 #include <benchmark/benchmark.h>
 
 #include "mv/amf/codec.hpp"

@@ -1,13 +1,16 @@
-// The Mirevault desktop program. Until the hub exists it shows the root symbol of the demo library.
+// The Mirevault desktop program: the hub in a window, or a library symbol when --pack or --symbol is given.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <system_error>
 
 #include "mv/desktop/desktop.hpp"
+#include "mv/hub/app.hpp"
 #include "mv/stage/library.hpp"
+#include "mv/stage/lifecycle.hpp"
 #include "mv/stage/software_renderer.hpp"
 #include "mv/stage/sound.hpp"
 #include "mv/stage/stage.hpp"
@@ -21,8 +24,9 @@ constexpr const char* kUsage =
     "Usage: mirevault [options]\n"
     "  --data-dir DIR      where the save files live (default $XDG_DATA_HOME/mirevault,\n"
     "                      or ~/.local/share/mirevault)\n"
-    "  --pack FILE         the asset pack to show (default packs/demo.pack beside the program)\n"
-    "  --symbol NAME       the symbol to show (default DemoRoot)\n"
+    "  --asset-host URL    the HTTPS host of the fetched modules (default: the built-in one)\n"
+    "  --pack FILE         show a symbol of this pack instead of the hub (default packs/demo.pack)\n"
+    "  --symbol NAME       show this symbol instead of the hub (default DemoRoot)\n"
     "  --screenshot FILE   without a window: play N virtual milliseconds, write a PNG, exit\n"
     "  --after-ms N        the N for --screenshot (default 0)\n"
     "  --size WxH          window size (default 1280x768)\n"
@@ -32,7 +36,9 @@ constexpr const char* kUsage =
 struct Options {
   fs::path dataDir;
   fs::path pack;
-  std::string symbol = "DemoRoot";
+  std::string symbol;
+  std::string assetHost;
+  bool library = false;  // a library symbol instead of the hub
   std::string screenshot;
   std::int64_t afterMs = 0;
   int width = 1280, height = 768;
@@ -53,7 +59,6 @@ fs::path defaultDataDir() {
 
 // Parses argv; returns an exit code when the program should stop right away.
 std::optional<int> parse(int argc, char** argv, Options& o) {
-  o.pack = programDir() / "packs" / "demo.pack";
   o.dataDir = defaultDataDir();
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
@@ -75,11 +80,12 @@ std::optional<int> parse(int argc, char** argv, Options& o) {
     } else if (arg == "--no-sound") {
       o.sound = false;
     } else if (arg == "--data-dir" || arg == "--pack" || arg == "--symbol" || arg == "--screenshot" ||
-               arg == "--after-ms" || arg == "--size") {
+               arg == "--after-ms" || arg == "--size" || arg == "--asset-host") {
       if (!(v = value())) return 2;
       if (arg == "--data-dir") o.dataDir = v;
-      else if (arg == "--pack") o.pack = v;
-      else if (arg == "--symbol") o.symbol = v;
+      else if (arg == "--pack") o.pack = v, o.library = true;
+      else if (arg == "--symbol") o.symbol = v, o.library = true;
+      else if (arg == "--asset-host") o.assetHost = v;
       else if (arg == "--screenshot") o.screenshot = v;
       else if (arg == "--after-ms") {
         char* end = nullptr;
@@ -97,7 +103,26 @@ std::optional<int> parse(int argc, char** argv, Options& o) {
       return 2;
     }
   }
+  if (o.library) {
+    if (o.pack.empty()) o.pack = programDir() / "packs" / "demo.pack";
+    if (o.symbol.empty()) o.symbol = "DemoRoot";
+  }
+  if (!o.assetHost.empty() && o.assetHost.rfind("https://", 0) != 0) {
+    std::fprintf(stderr, "mirevault: --asset-host wants an https:// address, not '%s'\n", o.assetHost.c_str());
+    return 2;
+  }
   return std::nullopt;
+}
+
+// Puts the hub on the stage; null with a message when it cannot.
+std::unique_ptr<hub::HubApp> startHub(stage::Stage& stage, stage::Lifecycle& lifecycle, const Options& o) {
+  hub::HubOptions options;
+  options.dataDir = o.dataDir;
+  if (!o.assetHost.empty()) options.settings.setAssetHost(o.assetHost);
+  std::string error;
+  auto app = hub::HubApp::start(stage, lifecycle, std::move(options), &error);
+  if (!app) std::fprintf(stderr, "mirevault: %s\n", error.c_str());
+  return app;
 }
 
 // Puts the library's symbol on the stage; false with a message when it cannot.
@@ -142,8 +167,13 @@ int main(int argc, char** argv) {
 
   stage::Stage stage;
   stage.setTextRasterizer(stage::defaultTextRasterizer());
-  if (!showLibrary(stage, o)) return 1;
-  if (!o.screenshot.empty()) return screenshot(stage, o);
+  if (!o.screenshot.empty()) {
+    stage::HeadlessLifecycle lifecycle;
+    std::unique_ptr<hub::HubApp> hubApp;
+    if (o.library ? !showLibrary(stage, o) : !(hubApp = startHub(stage, lifecycle, o))) return 1;
+    return screenshot(stage, o);
+  }
+  if (o.library && !showLibrary(stage, o)) return 1;
 
   desktop::WindowOptions window;
   window.width = o.width;
@@ -155,7 +185,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "mirevault: %s\n", error.c_str());
     return 1;
   }
-  // The hub will save here before the program exits.
-  app.lifecycle().handlers().closeRequested = [] {};
+  // The hub saves on close requests (window, SIGTERM) itself; it goes before the window.
+  std::unique_ptr<hub::HubApp> hubApp;
+  if (!o.library && !(hubApp = startHub(stage, app.lifecycle(), o))) return 1;
+  if (o.library) app.lifecycle().handlers().closeRequested = [] {};
   return app.run();
 }

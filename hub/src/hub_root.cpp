@@ -76,9 +76,14 @@ void HubRoot::startUp() {
   for (std::size_t i = 0; i < kLanguageArray.size(); ++i) LanguageArray[i] = std::string(kLanguageArray[i]);
   // 10: a full-screen ad pauses like focus loss and its closing continues.
   stage::Weak<HubRoot> self(this);
-  c.services.ads->start({s.bannerAdUnit, s.fullScreenAdUnit, s.videoAdUnit},
-                        {[self] { if (auto* h = self.get()) h->deActivate(); },
-                         [self] { if (auto* h = self.get()) h->continueFun(); }});
+  services::AdService::Units units;
+  units.banner = s.bannerAdUnit;
+  units.fullScreen = s.fullScreenAdUnit;
+  units.rewardedVideo = s.videoAdUnit;
+  services::AdService::Handlers adHandlers;
+  adHandlers.screenPresented = [self] { if (auto* h = self.get()) h->deActivate(); };
+  adHandlers.screenDismissed = [self] { if (auto* h = self.get()) h->continueFun(); };
+  c.services.ads->start(units, std::move(adHandlers));
   // 11
   c.services.rating->create(kRateTitle, kRateText, false);
   // 12

@@ -96,6 +96,12 @@ def per_language(name, base, key, cx, cy, comment):
 
 def widgets():
     out = []
+    out.append(symbol("TitleGlow", comment="decoration: a glow breathing around the play button; takes no taps",
+                      **{"class": "PassThroughPlaying"}, frames=40,
+                      placements=[pic("title-glow", alpha=0.4, keys=[{"frame": 20, "alpha": 1, "scale": 1.08},
+                                                                      {"frame": 40, "alpha": 0.4, "scale": 1}])]))
+    out.append(symbol("TitleLogo", comment="decoration: the logo; takes no taps", **{"class": "PassThroughStill"},
+                      placements=[pic("title-logo")]))
     out.append(symbol("PlayButton", comment="Titlecontinue34: pulses gently", frames=30,
                       placements=[pic("button-play", keys=[{"frame": 15, "scale": 1.06}, {"frame": 30, "scale": 1}])]))
     out.append(per_language("LangDisplay", "language-display", "lang_current", 140, 21,
@@ -146,11 +152,12 @@ def widgets():
                     placements.append(sym("GameButton", "L%d" % page[s], 67 + 172 * c, 96 + 170 * row,
                                           frames=p, buttonMode=True))
             layers.append({"name": "slot%d" % s, "placements": placements})
-        spots = [(18, 88), (746, 88), (18, 390), (746, 390)]
+        # Rivets on the board's rim, in the gaps between the button columns.
+        spots = [(228, 86), (572, 86), (228, 430), (572, 430)]
         for e, n in enumerate(extras):
-            x, y = spots[e]
+            cx, cy = spots[e]
             layers.append({"name": "extra%d" % e, "placements": [
-                sym("BoardRivet", "L%d" % n, x, y, frames=[1, len(pages)])]})
+                sym("BoardRivet", "L%d" % n, cx - 13.5, cy - 13.5, scale=0.75, frames=[1, len(pages)])]})
         out.append(symbol("TotalLevel%d" % k, comment="section g%d: one frame per page" % k,
                           frames=len(pages), stops=list(range(1, len(pages) + 1)), layers=layers))
     out.append(symbol("EarnButton", placements=[pic("button-earn-coins")]))
@@ -191,7 +198,6 @@ def widgets():
         placements = []
         if in_game:
             placements.append(pic("overlay-dim", -30, -66))
-            placements.append(pic("language-background", -30, -66, alpha=0.0))
         placements.append(pic("language-panel"))
         placements.append(text_at("lang_title", 370, 32))
         for i in range(20):
@@ -265,8 +271,9 @@ def hub_root():
         p.append(pic("section-page-background-%d" % k, frames=f))
     p.append(pic("gamepage-background", frames=10))
     # title
-    p.append(pic("title-logo", 24, 30, frames=1))
+    p.append(sym("TitleLogo", "titleLogo", 24, 30, frames=1))
     p.append(sym("PlayButton", "Titlecontinue34", 214, 300, frames=1, buttonMode=True))
+    p.append(sym("TitleGlow", "titleGlow", 214, 300, frames=1))
     p.append(text_at("title_tap", 214, 372, frames=1))
     # lang
     p.append(sym("LangDisplay", "lang_btn", 270, 12, frames=2))

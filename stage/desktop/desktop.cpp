@@ -40,6 +40,7 @@ struct Desktop::Sdl {
   bool handShown = false;
   bool textInput = false;
   bool mouseDown = false;
+  bool focused = true;
   SDL_FingerID finger = -1;  // the one finger that drives the pointer
   bool haveFinger = false;
   stage::SoftwareRenderer renderer;
@@ -109,11 +110,18 @@ void Desktop::handle(const SDL_Event& e) {
             stage_.pointerCancel();
             s.mouseDown = s.haveFinger = false;
           }
-          lifecycle_.raiseFocusLost();
+          // Minimising also unfocuses: one notification for both.
+          if (s.focused) {
+            s.focused = false;
+            lifecycle_.raiseFocusLost();
+          }
           break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
         case SDL_WINDOWEVENT_RESTORED:
-          lifecycle_.raiseFocusGained();
+          if (!s.focused) {
+            s.focused = true;
+            lifecycle_.raiseFocusGained();
+          }
           break;
         case SDL_WINDOWEVENT_LEAVE:
           if (!s.mouseDown) stage_.pointerLeave();
@@ -251,7 +259,9 @@ int Desktop::run() {
     lifecycle_.update(stage_.now());
     if (lifecycle_.exitRequested()) break;
 
-    if (firstFrame || stage_.generation() != s.shownGeneration) {
+    // A minimised window draws nothing; it catches up when shown again.
+    const bool hidden = (SDL_GetWindowFlags(s.window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+    if (!hidden && (firstFrame || stage_.generation() != s.shownGeneration)) {
       s.shownGeneration = stage_.generation();
       present(true);
       firstFrame = false;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "allocation_meter.hpp"
 #include "hex.hpp"
 #include "mv/amf/amf.hpp"
 #include "save_sample.hpp"
@@ -43,6 +44,76 @@ std::vector<std::uint8_t> textBomb() {
   return out;
 }
 
+void appendU29(std::vector<std::uint8_t>& out, std::uint32_t v) {
+  if (v >= 0x200000u) {
+    out.insert(out.end(), {static_cast<std::uint8_t>((v >> 22) | 0x80), static_cast<std::uint8_t>((v >> 15) | 0x80),
+                           static_cast<std::uint8_t>((v >> 8) | 0x80), static_cast<std::uint8_t>(v)});
+  } else if (v >= 0x4000u) {
+    out.insert(out.end(), {static_cast<std::uint8_t>((v >> 14) | 0x80), static_cast<std::uint8_t>((v >> 7) | 0x80),
+                           static_cast<std::uint8_t>(v & 0x7F)});
+  } else if (v >= 0x80u) {
+    out.insert(out.end(), {static_cast<std::uint8_t>((v >> 7) | 0x80), static_cast<std::uint8_t>(v & 0x7F)});
+  } else {
+    out.push_back(static_cast<std::uint8_t>(v));
+  }
+}
+
+// 250 nested arrays, each claiming 100000 elements; only the innermost gets them.
+std::vector<std::uint8_t> nestedClaims() {
+  std::vector<std::uint8_t> out;
+  for (int level = 0; level < 250; ++level) {
+    out.push_back(0x09);
+    appendU29(out, (100000u << 1) | 1u);
+    out.push_back(0x01);
+  }
+  out.insert(out.end(), 100000, 0x01);
+  return out;
+}
+
+// A class of 20000 sealed members, then 250 objects of it nested through their first member.
+std::vector<std::uint8_t> nestedWideClass() {
+  std::vector<std::uint8_t> out{0x0A};
+  appendU29(out, (20000u << 4) | 3u);
+  out.push_back(0x01);  // no class name
+  for (int i = 0; i < 20000; ++i) {
+    const std::string name = std::to_string(i);
+    appendU29(out, static_cast<std::uint32_t>(name.size() << 1) | 1u);
+    out.insert(out.end(), name.begin(), name.end());
+  }
+  for (int level = 0; level < 250; ++level) out.insert(out.end(), {0x0A, 0x01});
+  out.insert(out.end(), 20000, 0x01);
+  return out;
+}
+
+// A class name of 100 kB shared by 200000 objects: 20 GB of names when copied out.
+std::vector<std::uint8_t> classNameBomb() {
+  std::vector<std::uint8_t> out{0x09};
+  appendU29(out, (200000u << 1) | 1u);
+  out.insert(out.end(), {0x01, 0x0A, 0x0B});
+  appendU29(out, (100000u << 1) | 1u);
+  out.insert(out.end(), 100000, 'C');
+  out.push_back(0x01);
+  for (int i = 1; i < 200000; ++i) out.insert(out.end(), {0x0A, 0x01, 0x01});
+  return out;
+}
+
+// Inputs whose counts promise more than they hold: the memory held stays a small multiple
+// of the input, however the counts multiply through nesting and references.
+TEST(Amf3Hostile, MemoryStaysBounded) {
+  const struct {
+    const char* name;
+    std::vector<std::uint8_t> bytes;
+  } cases[] = {{"nested claims", nestedClaims()},
+               {"nested wide class", nestedWideClass()},
+               {"class name bomb", classNameBomb()}};
+  for (const auto& c : cases) {
+    test::resetAllocationPeak();
+    const DecodeResult result = decode(c.bytes);
+    EXPECT_FALSE(result.ok()) << c.name;
+    EXPECT_LT(test::allocationPeak(), std::size_t{96} << 20) << c.name << ": " << result.error().message;
+  }
+}
+
 class HostileInput : public testing::TestWithParam<HostileCase> {};
 
 TEST_P(HostileInput, IsAnErrorAtTheFaultyElement) {
@@ -70,11 +141,16 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"huge_dense_count", hex("09 FF FF FF FF 01"), 0, "array elements"},
         HostileCase{"unterminated_members", hex("0A 0B 01 03 61 04 01"), 7, "member name"},
         HostileCase{"object_reference_past_table", hex("0A 02"), 1, "object reference 1"},
-        HostileCase{"reference_of_another_type", hex("09 03 01 08 00"), 4, "names a array"},
+        HostileCase{"reference_of_another_type", hex("09 03 01 08 00"), 4, "is of type array"},
         HostileCase{"traits_reference_past_table", hex("0A 05"), 0, "traits reference 1"},
         HostileCase{"externalizable", hex("0A 07 03 41"), 0, "externalizable"},
         HostileCase{"huge_sealed_count", hex("0A FF FF FF F3 01"), 0, "sealed member names"},
         HostileCase{"sealed_name_twice", hex("0A 23 03 50 03 78 02 04 01 04 02"), 6, "named twice"},
+        // A repeated name could drop a value that holds itself, out of reach of any release.
+        HostileCase{"member_name_twice", hex("0A 0B 01 03 78 0A 00 00 04 01 01"), 7, "'x' named twice"},
+        HostileCase{"dynamic_name_of_a_sealed_member", hex("0A 1B 03 50 03 78 04 01 02 04 02 01"), 8,
+                    "'x' named twice"},
+        HostileCase{"associative_name_twice", hex("09 01 03 6B 04 01 00 04 02 01"), 6, "'k' named twice"},
         HostileCase{"byte_array_past_end", hex("0C 0B 01"), 0, "byte array"},
         HostileCase{"xml_past_end", hex("0B 09 3C"), 0, "xml text"},
         HostileCase{"date_without_time", hex("08 01 00 00"), 2, "double"},

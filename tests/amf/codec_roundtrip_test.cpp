@@ -99,6 +99,9 @@ TEST(Amf3RoundTrip, IdentityAndCyclesSurvive) {
   ArrayPtr ring = Array::create();
   ring->push(ring);
   root->set("ring", ring);
+  // Only the graph holds the nodes now, as after a read: sharing must still be found.
+  shared.reset();
+  ring.reset();
 
   const Value back = decodeOk(encode(root));
   const ObjectPtr r = back.asObject();

@@ -197,11 +197,13 @@ TEST(Compositor, AnAnimationRepaintsOnlyItsArea) {
   SoftwareRenderer r(1600, 960);
   const ImagePtr bg = solid(1600, 960, kGreen), ball = solid(40, 40, kRed);
   SoftwareRenderer check(1600, 960);
+  check.setMaxThreads(1);  // full repaints in one band: the seams of parallel bands must not show
   for (int frame = 0; frame < 30; ++frame) {
     // Sub-pixel and scaled steps take the resampling path.
     DrawList list{at(bg, 0, 0), at(ball, 100 + frame * 3.3, 200, 1 + frame * 0.01, 1), at(ball, 300, 200)};
+    if (frame == 0) list.push_back(at(ball, 10, 10, 20, 11, 30));  // a large turned picture across bands
     const auto& damage = r.render(list);
-    if (frame > 0) {
+    if (frame > 1) {  // frame 1 removes the large picture
       PixelRect u = unionOf(damage);
       EXPECT_LT(u.width * u.height, 120 * 60) << "frame " << frame;
     }

@@ -11,7 +11,7 @@ struct DemoTest : ::testing::Test {
   DemoTest() {
     auto lib = Library::fromEmbedded("demo");
     if (!lib) {
-      ADD_FAILURE() << lib.error().where << ": " << lib.error().what;
+      ADD_FAILURE() << lib.error().message();
       return;
     }
     stage.addSource(*lib);
@@ -29,7 +29,11 @@ struct DemoTest : ::testing::Test {
     return {b.x + b.width / 2, b.y + b.height / 2};
   }
   void frames(int n) {
-    for (int i = 0; i < n; ++i) stage.advance(Stage::tickTime(stage.now() * 30 / 1000 + 1) - stage.now());
+    for (int i = 0; i < n; ++i) {
+      std::int64_t k = stage.now() * 30 / 1000;
+      while (Stage::tickTime(k) <= stage.now()) ++k;
+      stage.advance(Stage::tickTime(k) - stage.now());
+    }
   }
 
   Stage stage;
@@ -74,7 +78,7 @@ TEST_F(DemoTest, TapsReachTheClipsAndArtworkLetsThemThrough) {
     const char* target;
   };
   const std::vector<Case> cases = {
-      {"door", "door"}, {"lamp", "lamp"}, {"key", "key"}, {"chest", ""},  // the chest is artwork
+      {"door", "door"}, {"lamp", "lamp"}, {"key", "key"}, {"clock", "clock"},
   };
   for (auto& c : cases) {
     DisplayObject* o = root->getChildByName(c.name);
@@ -87,6 +91,9 @@ TEST_F(DemoTest, TapsReachTheClipsAndArtworkLetsThemThrough) {
   }
   stage.pointerMove(centre(*root->getChildByName("lamp")));
   EXPECT_TRUE(stage.wantsHandCursor());
+  auto* chest = dynamic_cast<Picture*>(root->getChildByName("chest"));
+  ASSERT_NE(chest, nullptr);
+  EXPECT_FALSE(chest->hitEnabled()) << "artwork lets taps through";
 }
 
 TEST_F(DemoTest, KeyDraggedOntoTheLockHitsItsDropZone) {

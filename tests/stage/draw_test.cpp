@@ -75,10 +75,14 @@ TEST(DrawList, GenerationMovesOnlyWithVisibleChanges) {
   SymbolDef& still = lib->add("still", 3);
   still.stops = {1};
   stage.addSource(lib);
+  lib->add("idleLoop", 4);  // plays, but nothing on it moves
   auto* pic = stage.root().addChild(std::make_unique<Picture>(makeSolidImage(4, 4, 0xff00ff00)));
   stage.root().addChild(stage.createSymbol("still"));
+  Clip* loop = stage.root().addChild(stage.createSymbol("idleLoop"));
   std::uint64_t g = stage.generation();
   stage.advance(5000);
+  EXPECT_EQ(stage.generation(), g) << "a playing clip that shows nothing new";
+  loop->stop();
   pic->setX(0);  // unchanged value
   pic->setVisible(true);
   EXPECT_EQ(stage.generation(), g) << "a still screen does not change";

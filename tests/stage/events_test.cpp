@@ -362,6 +362,10 @@ TEST_F(PointerTest, HandlerMovesItsTargetElsewhereAndItSurvives) {
   stage.pointerUp({310, 110});
   ASSERT_TRUE(weakButton);
   EXPECT_EQ(button->parent(), panel);
+  EXPECT_EQ(panel->addChildAt(*button, 0), button);  // within the same parent: a move
+  EXPECT_EQ(panel->getChildIndex(*button), 0);
+  EXPECT_EQ(panel->addChild(*button), button);
+  EXPECT_EQ(panel->getChildIndex(*button), panel->numChildren() - 1);
   TraceCapture trace;
   EXPECT_EQ(scene->addChild(*scene), nullptr);
   EXPECT_EQ(stage.root().addChild(stage.root()), nullptr);

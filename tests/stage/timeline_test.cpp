@@ -179,12 +179,13 @@ TEST_F(TimelineTest, JumpRunsOnlyTheDestinationScriptPlayingRunsEach) {
 struct StartsOnTwo : Clip {
   std::vector<std::string>* log = nullptr;
   void onConstructed() override {
-    addFrameScript(2, [this] { log->push_back(parent() ? "frame 2 in " + parent()->name() : "no parent"); });
+    addFrameScript(1, [this] { log->push_back("frame 1"); });
+    addFrameScript(2, [this] { log->push_back(parent() ? "frame 2 in " + parent()->name() : "frame 2 unplaced"); });
     gotoAndStop(2);  // before the clip has a place in the tree
   }
 };
 
-TEST_F(TimelineTest, JumpBeforeEntryRunsTheScriptOnEntry) {
+TEST_F(TimelineTest, JumpBeforeEntryRunsTheDestinationScriptAtOnce) {
   SymbolDef& d = lib->add("two", 2);
   place(d, "late", "leaf", 2, 2);
   lib->add("leaf", 1);
@@ -196,12 +197,9 @@ TEST_F(TimelineTest, JumpBeforeEntryRunsTheScriptOnEntry) {
   stage.registerClass<LogClip>("leaf");
   auto c = stage.createSymbol("two");
   EXPECT_EQ(c->currentFrame(), 2);
-  EXPECT_NE(c->getChildByName("late"), nullptr);
-  EXPECT_TRUE(log.empty());
-  auto* holder = stage.root().addChild(std::make_unique<Container>());
-  holder->setName("holder");
-  holder->addChild(std::move(c));
-  EXPECT_EQ(log, (std::vector<std::string>{"frame 2 in holder", "holder..late:1"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"frame 2 unplaced", "late:1"}));
+  stage.root().addChild(std::move(c));
+  EXPECT_EQ(log.size(), 2u) << "the entry happened with the jump: nothing runs again";
 }
 
 TEST_F(TimelineTest, StopsListAndOneFrameClips) {

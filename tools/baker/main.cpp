@@ -14,8 +14,9 @@
 #include <iostream>
 #include <iterator>
 #include <optional>
-#include <thread>
+#include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "mv/stage/library.hpp"
@@ -34,6 +35,7 @@ struct Options {
   fs::path source;
   fs::path output;
   fs::path folder;  // optional: the baked files, laid out as in the pack
+  std::vector<fs::path> includes;  // further source folders baked into the same pack
 };
 
 struct Baked {
@@ -43,6 +45,7 @@ struct Baked {
   json texts = json::array();
   json clips = json::array();
   std::vector<AssetError> faults;
+  std::set<std::string> pictureNames;
   std::vector<std::string> warnings;
   std::vector<std::pair<std::size_t, cairo_surface_t*>> pending;  // entry index, surface to encode
 };
@@ -70,11 +73,12 @@ bool writeFile(const fs::path& p, const std::vector<std::uint8_t>& data) {
   return !ec;
 }
 
+// Subfolders only sort the files (art/items/...): names stay the file stems.
 std::vector<fs::path> filesIn(const fs::path& dir, const std::string& ext) {
   std::vector<fs::path> v;
   std::error_code ec;
   if (!fs::is_directory(dir, ec)) return v;
-  for (const auto& e : fs::directory_iterator(dir, ec))
+  for (const auto& e : fs::recursive_directory_iterator(dir, ec))
     if (e.is_regular_file() && e.path().extension() == ext) v.push_back(e.path());
   std::sort(v.begin(), v.end());
   return v;
@@ -125,6 +129,10 @@ void bakePicture(const fs::path& svg, Baked& b) {
     b.faults.push_back({where, "", "picture names use letters, digits, '-' and '_'"});
     return;
   }
+  if (!b.pictureNames.insert(name).second) {
+    b.faults.push_back({where, "", "another picture in this library has the name '" + name + "'"});
+    return;
+  }
   GError* err = nullptr;
   RsvgHandle* h = rsvg_handle_new_from_file(where.c_str(), &err);
   if (!h) {
@@ -150,6 +158,8 @@ void bakePicture(const fs::path& svg, Baked& b) {
   if (!rsvg_handle_render_document(h, cr, &viewport, &err)) {
     b.faults.push_back({where, "", std::string("cannot render: ") + (err ? err->message : "unknown error")});
     if (err) g_error_free(err);
+  } else if (b.pictures.contains(name)) {
+    b.faults.push_back({where, "", "a picture of this name is already in the pack"});
   } else {
     std::string file = "art/" + name + ".png";
     addPng(b, file, surface);
@@ -402,27 +412,33 @@ void bakeSound(const fs::path& wav, Baked& b) {
   b.sounds[name] = file;
 }
 
-void bakeClips(const fs::path& source, Baked& b) {
+void bakeClips(const std::vector<fs::path>& sources, Baked& b) {
   mv::stage::SymbolSet set;
   for (const auto& key : b.texts)
-    mv::stage::addLanguageText(key.get<std::string>(), (source / "texts.json").string(), set);
-  for (const auto& file : filesIn(source / "clips", ".json")) {
-    auto raw = readFile(file);
-    if (!raw) {
-      b.faults.push_back({file.string(), "", "cannot read"});
-      continue;
+    mv::stage::addLanguageText(key.get<std::string>(), (sources.front() / "texts.json").string(), set);
+  for (const auto& source : sources) {
+    for (const auto& file : filesIn(source / "clips", ".json")) {
+      auto raw = readFile(file);
+      if (!raw) {
+        b.faults.push_back({file.string(), "", "cannot read"});
+        continue;
+      }
+      std::string entry = "clips/" + file.filename().string();
+      if (std::find(b.clips.begin(), b.clips.end(), entry) != b.clips.end()) {
+        b.faults.push_back({file.string(), "", "a clip file of this name is already in the pack"});
+        continue;
+      }
+      mv::stage::parseClipFile(std::string_view(reinterpret_cast<const char*>(raw->data()), raw->size()),
+                               file.string(), set, b.faults);
+      b.entries.emplace_back(entry, std::move(*raw));
+      b.clips.push_back(entry);
     }
-    std::string entry = "clips/" + file.filename().string();
-    mv::stage::parseClipFile(std::string_view(reinterpret_cast<const char*>(raw->data()), raw->size()),
-                             file.string(), set, b.faults);
-    b.entries.emplace_back(entry, std::move(*raw));
-    b.clips.push_back(entry);
   }
   mv::stage::checkReferences(set, [&](std::string_view n) { return b.pictures.contains(n); }, b.faults);
 }
 
 int usage() {
-  std::cerr << "usage: mirevault-baker --library NAME --source DIR --output FILE.pack [--folder DIR]\n"
+  std::cerr << "usage: mirevault-baker --library NAME --source DIR --output FILE.pack [--folder DIR] [--include DIR]...\n"
                "Bakes DIR/art/*.svg, DIR/texts.json, DIR/clips/*.json and DIR/sounds/*.wav into one pack.\n";
   return 2;
 }
@@ -438,6 +454,7 @@ int main(int argc, char** argv) {
     else if (a == "--source") o.source = argv[++i];
     else if (a == "--output") o.output = argv[++i];
     else if (a == "--folder") o.folder = argv[++i];
+    else if (a == "--include") o.includes.push_back(argv[++i]);
     else return usage();
   }
   if (o.library.empty() || o.source.empty() || o.output.empty()) return usage();
@@ -447,11 +464,17 @@ int main(int argc, char** argv) {
   }
 
   Baked b;
-  for (const auto& svg : filesIn(o.source / "art", ".svg")) bakePicture(svg, b);
-  if (fs::exists(o.source / "texts.json")) bakeTexts(o.source / "texts.json", b);
-  for (const auto& wav : filesIn(o.source / "sounds", ".wav")) bakeSound(wav, b);
+  // A game's pack also carries the libraries it builds on (--include): a pack must hold every
+  // symbol and picture its clips place.
+  std::vector<fs::path> sources{o.source};
+  sources.insert(sources.end(), o.includes.begin(), o.includes.end());
+  for (const auto& source : sources) {
+    for (const auto& svg : filesIn(source / "art", ".svg")) bakePicture(svg, b);
+    if (fs::exists(source / "texts.json")) bakeTexts(source / "texts.json", b);
+    for (const auto& wav : filesIn(source / "sounds", ".wav")) bakeSound(wav, b);
+  }
   flushPngs(b);
-  bakeClips(o.source, b);
+  bakeClips(sources, b);
 
   for (const auto& w : b.warnings) std::cerr << "warning: " << w << "\n";
   if (!b.faults.empty()) {

@@ -39,9 +39,28 @@ std::string toHex(const Sha256& digest) {
   return s;
 }
 
+namespace {
+
+struct PublishedModule {
+  int game;
+  std::string_view sha256;  // `sha256sum Game<n>.mvm` of the file as published
+};
+
+// One row per fetched module the application trusts. None is published yet.
+constexpr PublishedModule kPublished[] = {
+    {0, ""},
+};
+
+}  // namespace
+
 const DigestTable& shippedModuleDigests() {
-  // No fetched module is published yet; each one's digest is added here when it is.
-  static const DigestTable table;
+  static const DigestTable table = [] {
+    DigestTable t;
+    for (const auto& m : kPublished) {
+      if (auto d = parseSha256(m.sha256); d && m.game >= 1 && m.game <= 100) t.set(m.game, *d);
+    }
+    return t;
+  }();
   return table;
 }
 

@@ -127,12 +127,6 @@ void Clip::jump(int frame, bool play) {
   }
   playing_ = play && totalFrames() > 1;
   if (frame == frame_) return;
-  if (entryPending_) {
-    // Not entered yet (being built, or waiting to reach the stage): the playhead moves now,
-    // the frame's script runs on entry, when the clip has its place in the tree.
-    moveTo(frame);
-    return;
-  }
   if (detail::entryDepth() >= detail::kMaxEntryDepth) {
     trace("jump to frame " + std::to_string(frame) + " ignored: " + describe(*this) +
           " jumps too deep (a loop of frame scripts?)");
@@ -163,9 +157,9 @@ void Clip::moveTo(int frame) {
   frame_ = frame;
   if (def_ && std::find(def_->stops.begin(), def_->stops.end(), frame) != def_->stops.end())
     playing_ = false;
+  // The frame itself draws nothing: only children that come, go or move mark a change.
   syncChildren(frame);
   applyKeyframes(frame);
-  markChanged();
 }
 
 void Clip::runEntry() {

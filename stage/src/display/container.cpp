@@ -47,9 +47,14 @@ DisplayObject* Container::addChildAt(DisplayObject& existing, int index) {
     trace("addChild of '" + existing.name() + "' refused: it would contain itself");
     return nullptr;
   }
+  if (existing.parent_ == this) {
+    // A move within the container (bring to front): the object never leaves the tree.
+    setChildIndex(existing, std::min(index, numChildren() - 1));
+    return &existing;
+  }
   std::unique_ptr<DisplayObject> owned;
   if (Container* from = existing.parent_) {
-    owned = from == this ? detach(existing) : from->takeChild(existing);
+    owned = from->takeChild(existing);
   } else {
     owned = detail::exhume(&existing);
   }

@@ -282,7 +282,6 @@ TimerId DisplayObject::setInterval(std::int64_t ms, std::function<void()> fn) {
 void DisplayObject::setStageRecursive(Stage* stage) {
   if (stage_ == stage) return;
   stage_ = stage;
-  onStageChanged();
   if (auto* c = asContainer())
     for (auto& ch : c->children_) ch->setStageRecursive(stage);
 }

@@ -44,7 +44,6 @@ struct Placement {
   bool integral = false;  // a pure 1:1 translation: drawn without resampling
   int dx = 0, dy = 0;     // the translation when integral
   Box bounds;             // surface pixels it may touch, clip included
-  bool opaqueCopy = false;  // every pixel opaque and drawn 1:1: a copy, no blending
 };
 
 // Index sequence of the longest increasing subsequence of `seq` (values distinct).
@@ -170,26 +169,6 @@ struct SoftwareRenderer::Impl {
     return layer;
   }
 
-  struct OpacityEntry {
-    std::weak_ptr<const Image> source;
-    bool opaque;
-    std::uint64_t lastUsed;
-  };
-  std::unordered_map<const Image*, OpacityEntry> opacity;
-
-  // Whether every pixel of the picture is opaque; worked out once per picture.
-  bool isOpaque(const ImagePtr& image) {
-    auto it = opacity.find(image.get());
-    if (it != opacity.end() && !it->second.source.expired()) {
-      it->second.lastUsed = frame;
-      return it->second.opaque;
-    }
-    const bool opaque = std::all_of(image->pixels.begin(), image->pixels.end(),
-                                    [](std::uint32_t px) { return (px >> 24) == 0xff; });
-    opacity[image.get()] = {image, opaque, frame};
-    return opaque;
-  }
-
   void sweepGlows() {
     // A glow not drawn for a few seconds is rebuilt when it comes back.
     for (auto it = glows.begin(); it != glows.end();) {
@@ -200,9 +179,8 @@ struct SoftwareRenderer::Impl {
     }
   }
 
-  // Draws `area` (surface pixels) of one picture into `dst`, whose first row is surface row `bandY`.
-  static void composite(pixman_image_t* dst, int bandY, const Image& img, const Placement& p, const Box& area,
-                        double alpha, bool copy = false) {
+  // Draws `area` (surface pixels) of one picture into `dst`.
+  static void composite(pixman_image_t* dst, const Image& img, const Placement& p, const Box& area, double alpha) {
     if (alpha <= 0) return;
     pixman_image_t* src = wrap(img);
     pixman_image_t* mask = nullptr;
@@ -210,16 +188,16 @@ struct SoftwareRenderer::Impl {
       pixman_color_t c{0, 0, 0, static_cast<std::uint16_t>(std::lround(alpha * 0xffff))};
       mask = pixman_image_create_solid_fill(&c);
     }
-    int sx = area.x0, sy = area.y0 - bandY;
+    int sx = area.x0, sy = area.y0;
     if (p.integral) {
       sx -= p.dx;
-      sy = area.y0 - p.dy;
+      sy -= p.dy;
     } else {
-      pixman_transform_t t = toPixman(p.device.inverted() * Affine::translate(0, bandY));
+      pixman_transform_t t = toPixman(p.device.inverted());
       pixman_image_set_transform(src, &t);
       pixman_image_set_filter(src, PIXMAN_FILTER_BILINEAR, nullptr, 0);
     }
-    pixman_image_composite32(copy ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, src, mask, dst, sx, sy, 0, 0, area.x0, area.y0 - bandY,
+    pixman_image_composite32(PIXMAN_OP_OVER, src, mask, dst, sx, sy, 0, 0, area.x0, area.y0,
                              area.x1 - area.x0, area.y1 - area.y0);
     if (mask) pixman_image_unref(mask);
     pixman_image_unref(src);
@@ -262,12 +240,13 @@ struct SoftwareRenderer::Impl {
       if (!kept[i]) addDamage(region, bounds[matchedNew[i]]);
   }
 
-  void pool_run(int bands, const std::function<void(int)>& task) {
+  void runBands(int bands, const std::function<void(int)>& task) {
     if (bands > 1) pool->run(bands, task);
     else task(0);
   }
 
-  // Repaints the damaged part of surface rows [y0, y1).
+  // Repaints the damaged part of surface rows [y0, y1). Every band draws through the same surface
+  // coordinates, only clipped apart, so the result does not depend on how many bands there are.
   void paintBand(int y0, int y1, const pixman_region32_t& damaged, const DrawList& list,
                  const std::vector<Placement>& placements, const std::vector<ImagePtr>& glowLayers) {
     pixman_region32_t region;
@@ -282,13 +261,8 @@ struct SoftwareRenderer::Impl {
     }
     const pixman_box32_t* ext = pixman_region32_extents(&region);
     const Box extents{ext->x1, ext->y1, ext->x2, ext->y2};
-
-    pixman_image_t* dst = pixman_image_create_bits(
-        PIXMAN_a8r8g8b8, width, y1 - y0, pixels.data() + static_cast<std::size_t>(y0) * static_cast<std::size_t>(width),
-        width * 4);
-    pixman_region32_translate(&region, 0, -y0);
+    pixman_image_t* dst = pixman_image_create_bits(PIXMAN_a8r8g8b8, width, height, pixels.data(), width * 4);
     pixman_image_set_clip_region32(dst, &region);
-    boxes = pixman_region32_rectangles(&region, &count);
     pixman_color_t bg{static_cast<std::uint16_t>(((background >> 16) & 0xff) * 257),
                       static_cast<std::uint16_t>(((background >> 8) & 0xff) * 257),
                       static_cast<std::uint16_t>((background & 0xff) * 257), 0xffff};
@@ -297,11 +271,11 @@ struct SoftwareRenderer::Impl {
       const Placement& p = placements[i];
       const Box area = p.bounds.intersected(extents);
       if (area.empty()) continue;
-      pixman_box32_t local{area.x0, area.y0 - y0, area.x1, area.y1 - y0};
-      if (pixman_region32_contains_rectangle(&region, &local) == PIXMAN_REGION_OUT) continue;
+      pixman_box32_t box{area.x0, area.y0, area.x1, area.y1};
+      if (pixman_region32_contains_rectangle(&region, &box) == PIXMAN_REGION_OUT) continue;
       const DrawItem& item = list[i];
-      composite(dst, y0, *item.image, p, area, item.alpha, p.opaqueCopy);
-      if (glowLayers[i]) composite(dst, y0, *glowLayers[i], p, area, item.alpha * std::min(item.glow->strength, 1.0));
+      composite(dst, *item.image, p, area, item.alpha);
+      if (glowLayers[i]) composite(dst, *glowLayers[i], p, area, item.alpha * std::min(item.glow->strength, 1.0));
     }
     pixman_image_unref(dst);
     pixman_region32_fini(&region);
@@ -320,11 +294,12 @@ struct SoftwareRenderer::Impl {
     }
 
     pixman_region32_t region;
-    pixman_region32_init(&region);
-    if (full)
+    if (full) {
       pixman_region32_init_rect(&region, 0, 0, static_cast<unsigned>(width), static_cast<unsigned>(height));
-    else
+    } else {
+      pixman_region32_init(&region);
       diff(list, bounds, &region);
+    }
 
     int count = 0;
     const pixman_box32_t* boxes = pixman_region32_rectangles(&region, &count);
@@ -333,10 +308,6 @@ struct SoftwareRenderer::Impl {
       for (std::size_t i = 0; i < list.size(); ++i)
         if (list[i].glow && list[i].glow->strength > 0 && !placements[i].bounds.empty())
           glowLayers[i] = glowLayer(list[i]);
-      for (std::size_t i = 0; i < list.size(); ++i) {
-        Placement& p = placements[i];
-        p.opaqueCopy = p.integral && list[i].alpha >= 1 && !p.bounds.empty() && isOpaque(list[i].image);
-      }
       std::int64_t area = 0;
       for (int i = 0; i < count; ++i)
         area += std::int64_t{boxes[i].x2 - boxes[i].x1} * (boxes[i].y2 - boxes[i].y1);
@@ -351,7 +322,7 @@ struct SoftwareRenderer::Impl {
         if (pool->workers() > 0) bands = std::min(height, static_cast<int>(pool->workers() + 1) * 3);
       }
       const int bandHeight = (height + bands - 1) / bands;
-      pool_run(bands, [&](int band) {
+      runBands(bands, [&](int band) {
         const int y0 = band * bandHeight, y1 = std::min(height, y0 + bandHeight);
         if (y0 < y1) paintBand(y0, y1, region, list, placements, glowLayers);
       });
@@ -365,12 +336,7 @@ struct SoftwareRenderer::Impl {
     previous = list;
     previousBounds = std::move(bounds);
     if (!glows.empty()) sweepGlows();
-    if (frame % 64 == 0) {
-      for (auto it = opacity.begin(); it != opacity.end();) {
-        if (it->second.source.expired() || frame - it->second.lastUsed > 300) it = opacity.erase(it);
-        else ++it;
-      }
-    }
+
     return damage;
   }
 };

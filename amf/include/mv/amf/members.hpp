@@ -51,11 +51,12 @@ class Members {
   // Replaces the value in place (the member keeps its position) or appends a new member.
   // An empty name is refused (it would end the member list in the encoding): returns false.
   bool set(std::string_view name, Value value);
-  // The member's value for writing in place, appended as undefined when missing. For
-  // builders that fill a value where it will live; the name must not be empty.
-  Value& slot(std::string_view name);
+  // Appends a new member, undefined, and returns its value for filling in place; null when
+  // the name is already taken. For builders. Unlike set, an empty name is not refused here;
+  // such a member is left out of the encoding.
+  Value* insert(std::string_view name);
   void setAt(std::size_t index, Value value) { items_.at(index).value = std::move(value); }
-  // Removes the member; one of the first pinnedCount() members keeps its place as undefined.
+  // Removes the member; a sealed member (a field of an object's class) stays, undefined.
   bool remove(std::string_view name);
   // Drops every member that can be dropped; pinned members become undefined.
   void clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <initializer_list>
 #include <memory>
@@ -33,6 +34,8 @@ class Object : public Members {
   bool isDynamic() const noexcept { return dynamic_; }
   void setDynamic(bool dynamic) noexcept { dynamic_ = dynamic; }
   std::size_t sealedCount() const noexcept { return pinnedCount(); }
+  // Makes the first `count` members (at most all of them) the class's sealed fields.
+  void setSealedCount(std::size_t count) noexcept { pinFirst(std::min(count, size())); }
 
  private:
   std::string className_;
@@ -51,7 +54,7 @@ class Array {
   explicit Array(std::initializer_list<Value> items) : dense_(items) {}
 
   std::size_t size() const noexcept { return dense_.size(); }
-  bool empty() const noexcept { return dense_.empty() && assoc_.empty(); }
+  bool empty() const noexcept { return dense_.empty() && (!assoc_ || assoc_->empty()); }
   // The element, or undefined past the end.
   const Value& at(std::size_t index) const noexcept;
   // Sets an element; writing past the end fills the gap with undefined.
@@ -59,7 +62,7 @@ class Array {
   void push(Value value) { dense_.push_back(std::move(value)); }
   void clear() {
     dense_.clear();
-    assoc_.clear();
+    assoc_.reset();
   }
 
   std::vector<Value>& dense() noexcept { return dense_; }
@@ -67,12 +70,13 @@ class Array {
   std::vector<Value>::const_iterator begin() const noexcept { return dense_.begin(); }
   std::vector<Value>::const_iterator end() const noexcept { return dense_.end(); }
 
-  Members& assoc() noexcept { return assoc_; }
-  const Members& assoc() const noexcept { return assoc_; }
+  // The associative part, created when first asked for: most arrays never have one.
+  Members& assoc();
+  const Members& assoc() const noexcept;
 
  private:
   std::vector<Value> dense_;
-  Members assoc_;
+  std::unique_ptr<Members> assoc_;
 };
 
 }  // namespace mv::amf

@@ -6,9 +6,9 @@
 // are created anew on their frame 1. Then the frame's script runs, then the frame-1 scripts of the
 // clips just created (depth first). A jump runs only the destination's script; playing runs each
 // frame's. A jump of this clip or an ancestor drops the rest of the old frame's entry work.
-// A jump to the frame the clip is already on changes nothing and runs no script. A clip that has
-// not entered yet (just built, or not yet on the stage) moves at once and runs the script of the
-// frame it is on when it enters.
+// A jump to the frame the clip is already on changes nothing and runs no script. A jump before
+// the clip entered (in onConstructed, or before it reaches the stage) runs the destination's
+// script at once, and its frame-1 script never runs.
 #include <functional>
 #include <map>
 #include <memory>

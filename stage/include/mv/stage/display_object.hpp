@@ -164,8 +164,6 @@ class DisplayObject : public Owner {
   void markChanged();
   // Own content or children changed: the cached bounds of this and its ancestors are stale.
   void invalidateBounds();
-  // Called when the stage pointer changes (this object only).
-  virtual void onStageChanged() {}
 
  private:
   friend class Container;
@@ -199,7 +197,6 @@ class DisplayObject : public Owner {
   double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
   std::optional<InnerGlow> glow_;
   std::unique_ptr<ListenerTable> listeners_;
-
 };
 
 // Objects that can be the target of pointer events.

@@ -1,0 +1,74 @@
+#include "mv/framework/module_root.hpp"
+
+#include "mv/framework/controller.hpp"
+#include "mv/framework/ui_clips.hpp"
+#include "mv/stage/stage.hpp"
+#include "mv/stage/trace.hpp"
+
+namespace mv::framework {
+
+void ModuleRoot::onConstructed() {
+  addFrameScript(1, [this] {
+    stop();
+    ycon = true;
+    bbj = amf::Object::create();
+    languge = "english";
+  });
+}
+
+GameController* ModuleRoot::controller() const { return getChild<GameController>("gameMc"); }
+
+contract::GameController* ModuleRoot::gameMc() { return controller(); }
+
+void ModuleRoot::getAccess(contract::Hub& hub, amf::ObjectPtr options, std::string_view language) {
+  languge = std::string(language);
+  parentContainer = &hub;
+  obj = std::move(options);
+  ycon = true;
+  hub.responseFun();
+  bbj = hub.Game(WalkThrough_url_no);
+  if (!bbj) bbj = amf::Object::create();
+  if (GameController* c = controller()) c->call();
+}
+
+void registerFrameworkClasses(stage::Registry& registry, stage::Registry::Scope scope) {
+  auto reg = [&](const char* name, stage::ClipFactory f) { registry.registerClass(name, std::move(f), scope); };
+  reg("PausePanelMc", [] { return std::make_unique<PausePanelMc>(); });
+  reg("LangButtonMc", [] { return std::make_unique<LangButtonMc>(); });
+  reg("ShareButtonMc", [] { return std::make_unique<ShareButtonMc>(); });
+  reg("LangFrameMc", [] { return std::make_unique<LangFrameMc>(); });
+  reg("WalkthroughButtonMc", [] { return std::make_unique<WalkthroughButtonMc>(); });
+  reg("MainMenuButtonMc", [] { return std::make_unique<MainMenuButtonMc>(); });
+  reg("RatingButtonMc", [] { return std::make_unique<RatingButtonMc>(); });
+  reg("ButtonModeMc1", [] { return std::make_unique<ButtonModeMc>(true); });
+  reg("ButtonModeMc2", [] { return std::make_unique<ButtonModeMc>(true); });
+  reg("ButtonModeMc3", [] { return std::make_unique<ButtonModeMc>(false); });
+  reg("ButtonModeMc4", [] { return std::make_unique<ButtonModeMc>(false); });
+  reg("PassThroughMc", [] { return std::make_unique<PassThroughMc>(); });
+  reg("StartPopupMc", [] { return std::make_unique<StartPopupMc>(); });
+  reg("ScrollbarMc", [] { return std::make_unique<ScrollbarMc>(); });
+}
+
+std::unique_ptr<ModuleRoot> createModule(contract::ModuleContext& context, const ModuleDeclaration& decl,
+                                         const std::vector<std::shared_ptr<const stage::SymbolSource>>& libraries) {
+  if (!context.stage) return nullptr;
+  stage::Registry& registry = context.stage->registry();
+  for (const auto& lib : libraries) {
+    if (lib) registry.addSource(lib, context.scope);
+  }
+  registerFrameworkClasses(registry, context.scope);
+  std::string slotClass = decl.slotClass;
+  registry.registerClass(slotClass, [] { return std::make_unique<InventorySlot>(); }, context.scope);
+  registry.registerClass(decl.controllerClass, decl.makeController, context.scope);
+  registry.registerClass(decl.rootSymbol, decl.makeRoot, context.scope);
+  std::unique_ptr<stage::Clip> clip = registry.instantiate(decl.rootSymbol);
+  auto* root = dynamic_cast<ModuleRoot*>(clip.get());
+  if (!root) {
+    stage::trace("framework: the root symbol " + decl.rootSymbol + " is not a module root");
+    return nullptr;
+  }
+  clip.release();
+  return std::unique_ptr<ModuleRoot>(root);
+}
+
+}  // namespace mv::framework
