@@ -126,8 +126,8 @@ void BM_DropOver40Rules(benchmark::State& state) {
 }
 BENCHMARK(BM_DropOver40Rules)->Unit(benchmark::kMicrosecond);
 
-// state.range(0): 1 keeps every picture decoded, so only the view change itself is measured; 0
-// lets the runtime release and decode the two backgrounds and the props on every change.
+// state.range(0): 1 holds every picture, so only the view change itself is measured; 0 lets the
+// runtime release what no view shows, and the library's cache of recent pictures bring it back.
 void BM_ViewChangeWith30Clips(benchmark::State& state) {
   Bench b(true);
   std::vector<mv::stage::ImagePtr> held;

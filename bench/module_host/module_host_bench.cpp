@@ -76,18 +76,26 @@ bool loadToStart(stage::Stage& stage, hub::ModuleSources sources, const std::str
   return ok;
 }
 
+// Arg 0: the small test module; arg 1: the same with a real game's size of assets.
+fs::path localModules(const benchmark::State& state) {
+  return state.range(0) ? fs::path(MV_BENCH_LOCAL_MODULES) : fs::path(MV_TEST_LOCAL_MODULES);
+}
+fs::path remoteModules(const benchmark::State& state) {
+  return state.range(0) ? fs::path(MV_BENCH_REMOTE_MODULES) : fs::path(MV_TEST_REMOTE_MODULES);
+}
+
 void BM_ShippedModuleToStartScreen(benchmark::State& state) {
   stage::Stage stage;
   int n = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    fs::path dir = scratch() / ("local" + std::to_string(n++));
+    fs::path dir = scratch() / ("local" + std::to_string(state.range(0)) + "-" + std::to_string(n++));
     fs::create_directories(dir);
-    fs::copy_file(fs::path(MV_TEST_LOCAL_MODULES) / "Game1.mvm", dir / "Game1.mvm");
+    fs::copy_file(localModules(state) / "Game1.mvm", dir / "Game1.mvm");
     state.ResumeTiming();
     if (!loadToStart(stage, {dir, nullptr, nullptr, &stage}, "Game1.mvm")) state.SkipWithError("load failed");
   }
-  state.counters["bytes"] = static_cast<double>(fs::file_size(fs::path(MV_TEST_LOCAL_MODULES) / "Game1.mvm"));
+  state.counters["bytes"] = static_cast<double>(fs::file_size(localModules(state) / "Game1.mvm"));
 }
 
 void BM_FetchedModuleCheckedToStartScreen(benchmark::State& state) {
@@ -108,7 +116,7 @@ void BM_FetchedModuleCheckedToStartScreen(benchmark::State& state) {
     state.SkipWithError(error.c_str());
     return;
   }
-  const auto original = readBytes(fs::path(MV_TEST_REMOTE_MODULES) / "Game22.mvm");
+  const auto original = readBytes(remoteModules(state) / "Game22.mvm");
   stage::Stage stage;
   hub::HttpClient http({.caFile = cert.string()});
   hub::DigestTable digests;
@@ -132,6 +140,6 @@ void BM_FetchedModuleCheckedToStartScreen(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_ShippedModuleToStartScreen)->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(BM_FetchedModuleCheckedToStartScreen)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_ShippedModuleToStartScreen)->Unit(benchmark::kMillisecond)->Iterations(20)->Arg(0)->Arg(1);
+BENCHMARK(BM_FetchedModuleCheckedToStartScreen)->Unit(benchmark::kMillisecond)->Iterations(20)->Arg(0)->Arg(1);
 BENCHMARK_MAIN();

@@ -217,8 +217,12 @@ void GameController::hideinventary() {
     posXarray.push_back(sl->x());
     posYarray.push_back(sl->y());
   }
-  addEventListener(EventType::PointerUp, this, &GameController::upFun);
-  if (st) st->root().addEventListener(EventType::StageLeave, this, &GameController::upFun1);
+  // Every release bubbles to the stage's root: a press on an opener, whose slot hides as its
+  // inner view shows, ends wherever the pointer comes up, so `clicked` can never stick.
+  if (st) {
+    st->root().addEventListener(EventType::PointerUp, this, &GameController::upFun);
+    st->root().addEventListener(EventType::StageLeave, this, &GameController::upFun1);
+  }
 }
 
 void GameController::mouseOver(stage::Event& e) {
@@ -227,14 +231,20 @@ void GameController::mouseOver(stage::Event& e) {
   if (!sl || !t) return;
   std::size_t f = static_cast<std::size_t>(sl->currentFrame());
   t->setText(f < strInventoryObject.size() ? strInventoryObject[f] : std::string());
-  if (settings().tooltipMode == TooltipMode::ShowHide) t->setVisible(true);
+  if (settings().tooltipMode == TooltipMode::ShowHide) showItemName(true);
 }
 
 void GameController::mouseOut(stage::Event&) {
   auto* t = textAt("txtObject");
   if (!t) return;
-  if (settings().tooltipMode == TooltipMode::ShowHide) t->setVisible(false);
+  if (settings().tooltipMode == TooltipMode::ShowHide) showItemName(false);
   else t->setText("");
+}
+
+// The name field and its frame (txtObjectFrame, where the artwork has one) show together.
+void GameController::showItemName(bool shown) {
+  if (auto* t = textAt("txtObject")) t->setVisible(shown);
+  if (auto* frame = getChildByName("txtObjectFrame")) frame->setVisible(shown);
 }
 
 void GameController::ScrollbarContentExampleView() {

@@ -47,6 +47,7 @@ void registerFrameworkClasses(stage::Registry& registry, stage::Registry::Scope 
   reg("PassThroughMc", [] { return std::make_unique<PassThroughMc>(); });
   reg("StartPopupMc", [] { return std::make_unique<StartPopupMc>(); });
   reg("ScrollbarMc", [] { return std::make_unique<ScrollbarMc>(); });
+  registerHintClasses(registry, scope);
 }
 
 std::unique_ptr<ModuleRoot> createModule(contract::ModuleContext& context, const ModuleDeclaration& decl,

@@ -154,20 +154,6 @@ void GameController::takePickup(stage::Event& e) {
   }
 }
 
-// Visibility, rest state and hand cursor of a hint button; paying belongs to the hint buttons.
-void GameController::setupHint(int n) {
-  auto* h = getChild<stage::Clip>(numbered("hint", n));
-  if (!h) return;
-  const HintRow* row = nullptr;
-  for (const HintRow& r : def_.tables.hints) {
-    if (r.hint == n) row = &r;
-  }
-  h->setVisible(row ? holds(row->shownWhile) : true);
-  h->gotoAndStop(1);
-  h->setButtonMode(true);
-  if (n >= 1 && n <= 30 && state_->roll[static_cast<std::size_t>(n)]) {
-    if (auto* badge = h->getChildByName("reduced")) badge->setVisible(false);
-  }
-}
+void GameController::setupHint(int n) { hints_->setup(n); }
 
 }  // namespace mv::framework

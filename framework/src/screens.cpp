@@ -1,5 +1,6 @@
 // Screens outside the rooms, the record's lifecycle, the clock, pause, sound and the end.
 #include <cmath>
+#include <cstdlib>
 
 #include "mv/framework/controller.hpp"
 #include "mv/framework/module_root.hpp"
@@ -12,7 +13,8 @@ namespace mv::framework {
 using stage::EventType;
 
 GameController::GameController(const GameDefinition& definition)
-    : def_(definition), state_(definition.makeState ? definition.makeState() : std::make_unique<GameState>()) {}
+    : def_(definition), state_(definition.makeState ? definition.makeState() : std::make_unique<GameState>()),
+      hints_(std::make_unique<HintButtons>(*this)) {}
 
 GameController::~GameController() = default;
 
@@ -165,10 +167,7 @@ void GameController::gameView() {
 }
 
 void GameController::startgame() {
-  auto* txtObject = textAt("txtObject");
-  if (settings().tooltipMode == TooltipMode::ShowHide) {
-    if (txtObject) txtObject->setVisible(false);
-  }
+  if (settings().tooltipMode == TooltipMode::ShowHide) showItemName(false);
   if (settings().startClearsBackFrame) backFrame.clear();
   if (settings().revision != 1) state_->bgsoundon = state_->effctsound = true;
   lastFrame.clear();
@@ -289,9 +288,11 @@ void GameController::removel() {
     mute->removeEventListener(EventType::Click, this, &GameController::soundActions);
   if (auto* pause = getChild<stage::InteractiveObject>("pausebut"))
     pause->removeEventListener(EventType::PointerDown, this, &GameController::pauseGame);
-  removeEventListener(EventType::PointerUp, this, &GameController::upFun);
   removeEventListener(EventType::Click, this, &GameController::zoomFun);
-  if (s) s->root().removeEventListener(EventType::StageLeave, this, &GameController::upFun1);
+  if (s) {
+    s->root().removeEventListener(EventType::PointerUp, this, &GameController::upFun);
+    s->root().removeEventListener(EventType::StageLeave, this, &GameController::upFun1);
+  }
   // Whatever the controller set going (delays, the fly-in and pop-in tweens) ends here too.
   if (s) s->cancelAll(*this);
 }
@@ -364,6 +365,30 @@ void GameController::shared_object() {
 void GameController::saveFlag(std::string_view name, bool v) {
   if (!state_->setFlag(name, v)) stage::trace("framework: no flag " + std::string(name));
   sharedobj.data->set(name, v);
+}
+
+std::string GameController::getValue(std::string_view name) {
+  if (const std::string* t = state_->text(name)) return *t;
+  if (const std::int32_t* i = state_->integer(name)) return std::to_string(*i);
+  if (const double* d = state_->number(name)) {
+    if (std::isfinite(*d) && *d == std::trunc(*d) && std::fabs(*d) < 1e15)
+      return std::to_string(static_cast<long long>(*d));
+    return std::to_string(*d);
+  }
+  return {};
+}
+
+void GameController::saveValue(std::string_view name, const std::string& value) {
+  if (std::string* t = state_->text(name)) {
+    *t = value;
+  } else if (std::int32_t* i = state_->integer(name)) {
+    *i = static_cast<std::int32_t>(std::strtol(value.c_str(), nullptr, 10));
+  } else if (double* d = state_->number(name)) {
+    *d = std::strtod(value.c_str(), nullptr);
+  } else {
+    stage::trace("framework: no field " + std::string(name));
+  }
+  sharedobj.data->set(name, value);
 }
 
 bool GameController::holds(const Condition& condition) {

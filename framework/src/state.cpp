@@ -157,4 +157,10 @@ double* GameState::number(std::string_view name) {
   return it == numbers_.end() ? nullptr : it->second;
 }
 
+std::int32_t* GameState::integer(std::string_view name) {
+  buildIndex();
+  auto it = ints_.find(name);
+  return it == ints_.end() ? nullptr : it->second;
+}
+
 }  // namespace mv::framework

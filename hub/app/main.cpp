@@ -9,6 +9,7 @@
 
 #include "mv/desktop/desktop.hpp"
 #include "mv/hub/app.hpp"
+#include "mv/hub/services/desktop_services.hpp"
 #include "mv/stage/library.hpp"
 #include "mv/stage/lifecycle.hpp"
 #include "mv/stage/software_renderer.hpp"
@@ -119,6 +120,14 @@ std::unique_ptr<hub::HubApp> startHub(stage::Stage& stage, stage::Lifecycle& lif
   hub::HubOptions options;
   options.dataDir = o.dataDir;
   if (!o.assetHost.empty()) options.settings.setAssetHost(o.assetHost);
+  // The outside services' desktop stand-ins, which the player can use.
+  auto browser = std::make_shared<hub::services::DesktopBrowserOpener>();
+  options.services.browser = browser;
+  options.services.ads = std::make_shared<hub::services::DesktopAdService>(stage);
+  options.services.rating = std::make_shared<hub::services::DesktopRatingPrompt>(
+      stage, [browser, page = options.settings.storePage] { browser->open(page); });
+  options.services.push = std::make_shared<hub::services::DesktopPushService>(stage);
+  options.services.social = std::make_shared<hub::services::DesktopSocialService>(stage);
   std::string error;
   auto app = hub::HubApp::start(stage, lifecycle, std::move(options), &error);
   if (!app) std::fprintf(stderr, "mirevault: %s\n", error.c_str());

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "mv/hub/module_host/hub_module_host.hpp"
 #include "mv/stage/lifecycle.hpp"
 #include "mv/stage/owner.hpp"
 #include "mv/stage/stage.hpp"
@@ -27,6 +28,7 @@ HubRoot::HubRoot(std::shared_ptr<HubContext> context)
       pause_(*this) {
   context_->hub = this;
   for (std::size_t i = 0; i < kLanguageArray.size(); ++i) LanguageArray[i] = std::string(kLanguageArray[i]);
+  moduleHost_ = std::make_unique<HubModuleHost>(*this);
 }
 
 HubRoot::~HubRoot() {
@@ -74,18 +76,11 @@ void HubRoot::startUp() {
   // 9
   languge = "english";
   for (std::size_t i = 0; i < kLanguageArray.size(); ++i) LanguageArray[i] = std::string(kLanguageArray[i]);
-  // 10: a full-screen ad pauses like focus loss and its closing continues.
-  stage::Weak<HubRoot> self(this);
-  services::AdService::Units units;
-  units.banner = s.bannerAdUnit;
-  units.fullScreen = s.fullScreenAdUnit;
-  units.rewardedVideo = s.videoAdUnit;
-  services::AdService::Handlers adHandlers;
-  adHandlers.screenPresented = [self] { if (auto* h = self.get()) h->deActivate(); };
-  adHandlers.screenDismissed = [self] { if (auto* h = self.get()) h->continueFun(); };
-  c.services.ads->start(units, std::move(adHandlers));
-  // 11
-  c.services.rating->create(kRateTitle, kRateText, false);
+  // 10-11: the ads (a full-screen ad pauses like focus loss, its closing continues, a video's
+  // reward pays) and the rating prompt, through the economy.
+  startEconomy();
+  economy_->services().a_startFun();
+  economy_->services().createRatingPrompt();
   // 12
   totalCoins = 0;
   isWalkthroughEnabled_level_id.fill(false);
@@ -106,8 +101,8 @@ void HubRoot::startUp() {
   // 17-19
   _appId = s.storeAppId;
   _urlStr = s.storePage;
-  c.services.push->registerApp(s.pushAppId, s.pushProjectNumber);
-  c.services.social->setUp(s.facebookAppId);
+  economy_->services().startPush();
+  economy_->services().startSocial();
   FACEBOOK_APP_ID = s.facebookAppId;
   _image_url = s.shareImageUrl;
 }
@@ -147,8 +142,7 @@ void HubRoot::enterLang() {
 }
 
 void HubRoot::enterLevelSelect() {
-  // The gift timing and the earn-coins and payment panels are set up here once the economy
-  // lands; until then `earnbtn` leads to a stub.
+  if (economy_) economy_->enterLevelSelect();  // gift timing, the earn-coins and payment panels
   CoinFun();
   skipfun1();
   update_ui();
@@ -194,7 +188,10 @@ void HubRoot::CoinFun() {
 }
 
 void HubRoot::updateCoins() {
-  // The earn-coins panel's own coin text joins here with the economy.
+  if (economy_) {
+    economy_->updateCoins();  // the earn-coins panel's text too
+    return;
+  }
   sharedobj3->set("tcoin", totalCoins);
   storeData1();
   CoinFun();
@@ -258,41 +255,19 @@ void HubRoot::stopanim() {
 }
 
 void HubRoot::onEarnFun() {
-  // The earn-coins panel (state 0) comes with the economy.
-  stage::trace("hub: the earn-coins panel is not part of this build yet");
+  if (economy_) economy_->onEarnFun();
 }
 
 void HubRoot::enterGamePage() {
-  for (const char* name : {"socialPopUps", "Titlecontinue5", "languagePanel"})
-    if (auto* c = child(name)) c->setVisible(false);
-  stop();
-  if (auto* next = child("Titlecontinue5")) {
-    next->setButtonMode(true);
-    next->addEventListener(EventType::Click, this, &HubRoot::Titlecontinuefun15);
-  }
   strUrl = urlstr;
-  for (const char* name : {"refresBtn", "txtInfo1"})
-    if (auto* c = child(name)) c->setVisible(false);
-  if (auto* load = child("loadTxt")) load->setVisible(true);
-  // The loader, the bars' progress and the hand-over are the module host's; until it lands the
-  // page shows its loading display at rest.
-  bool shipped = false;
-  for (const Section& s : kSections) shipped = shipped || s.shippedGame == ssst;
-  if (auto* bar1 = child("LoaderBar1")) bar1->setVisible(shipped);
-  if (auto* bar = child("LoaderBar")) bar->setVisible(!shipped);
+  // Loading display, loader, hand-over: the module host's game page.
+  moduleHost_->page().setUp();
   languages_.languageStart2();
 }
 
-void HubRoot::Titlecontinuefun15() {
-  for (const char* name : {"Titlecontinue5", "languagePanel"})
-    if (auto* c = child(name)) c->setVisible(false);
-}
+void HubRoot::Titlecontinuefun15() { moduleHost_->page().Titlecontinuefun15(); }
 
-void HubRoot::MainMenu() {
-  if (stage()) stage()->sound().stopAll();
-  if (module_) storeData1(module_->record());
-  gotoAndStop(currentLevel);
-}
+void HubRoot::MainMenu() { moduleHost_->page().MainMenu(); }
 
 void HubRoot::localise(stage::DisplayObject& root) const {
   if (languge.empty()) return;
@@ -333,5 +308,50 @@ void HubRoot::quitFun() {
 }
 
 void HubRoot::onCloseRequested() { pause_.saveRunningGame(); }
+
+// ---- Coin economy and outside services --------------------------------------------------------
+
+void HubRoot::startEconomy() {
+  if (economy_) return;
+  stage::Stage* st = stage() ? stage() : context_->stage;
+  if (!st) return;
+  economyClient_ = std::make_unique<HttpClient>(HttpOptions{.caFile = context_->settings.economy.caFile});
+  economyClient_->pumpOn(*this);
+  economyHttp_ = std::make_unique<economy::HttpClientGetter>(*economyClient_, *st);
+  HubServices& sv = context_->services;
+  economy_ = std::make_unique<economy::Economy>(economyHost_, *economyHttp_,
+                                                economy::ServiceBridges{sv.ads, sv.rating, sv.push, sv.social},
+                                                economyConfig(context_->settings));
+}
+
+void HubRoot::deductHintPuzzleCoins(int a, int b, std::function<void(bool)> callback) {
+  if (economy_) economy_->deductHintPuzzleCoins(a, b, std::move(callback));
+  else if (callback) callback(false);
+}
+
+void HubRoot::deductSkipPuzzleCoins(int a, int b, std::function<void(bool)> callback) {
+  if (economy_) economy_->deductSkipPuzzleCoins(a, b, std::move(callback));
+  else if (callback) callback(false);
+}
+
+void HubRoot::walkthroughFun(int n) {
+  if (economy_) economy_->walkthroughFun(n);
+}
+
+void HubRoot::checkRFun() {
+  if (economy_) economy_->checkRFun();
+}
+
+void HubRoot::rFun() {
+  if (economy_) economy_->rFun();
+}
+
+void HubRoot::earnCoins(std::int32_t state) {
+  if (economy_) economy_->earnCoins(state);
+}
+
+void HubRoot::funCalGoogleVideo() {
+  if (economy_) economy_->funCalGoogleVideo();
+}
 
 }  // namespace mv::hub

@@ -19,6 +19,7 @@ void HubSettings::setAssetHost(std::string_view host) {
   };
   rebase(remoteAssetFolder);
   rebase(shareImageUrl);
+  rebase(economy.timeServer);
   assetHost = h;
 }
 

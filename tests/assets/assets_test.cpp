@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <random>
 #include <set>
 #include <string>
@@ -383,6 +384,7 @@ std::vector<std::uint8_t> header(std::uint32_t version, std::uint32_t count) {
 // One index row with a raw name length, offset and size.
 std::vector<std::uint8_t> row(std::uint32_t nameLen, std::string name, std::uint64_t offset, std::uint64_t size) {
   std::vector<std::uint8_t> b;
+  b.reserve(20 + name.size());
   for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(nameLen >> (8 * i)));
   b.insert(b.end(), name.begin(), name.end());
   for (int i = 0; i < 8; ++i) b.push_back(static_cast<std::uint8_t>(offset >> (8 * i)));
@@ -468,6 +470,7 @@ TEST(assets_Pack, DamagedDemoPackNeverCrashes) {
 TEST(assets_Library, PicturesAreSharedWhileHeldAndReleasedAfter) {
   auto lib = load(smallLibrary({}));
   ASSERT_TRUE(lib) << lib.error().message();
+  (*lib)->setRetainBudget(0);
   ImagePtr a = (*lib)->picture("lamp");
   ASSERT_NE(a, nullptr);
   EXPECT_EQ(a->width, 1);
@@ -478,8 +481,96 @@ TEST(assets_Library, PicturesAreSharedWhileHeldAndReleasedAfter) {
   a.reset();
   EXPECT_TRUE(watch.expired()) << "the library must not keep pictures alive";
   EXPECT_NE((*lib)->picture("lamp"), nullptr);
+  EXPECT_EQ((*lib)->decodeCount(), 2u) << "shared while held, decoded again once released";
   EXPECT_EQ((*lib)->picture("nothing"), nullptr);
   EXPECT_TRUE((*lib)->sound("nothing").empty());
+}
+
+// Pictures "a", "b", "c" of 1x1 pixels (4 bytes) and "big" of 2x2 (16 bytes).
+Entries fourPictures() {
+  static const std::uint8_t twoByTwo[] = {
+      0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52,
+      0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x02, 0x08, 0x06, 0x00, 0x00, 0x00, 0x72, 0xb6, 0x0d,
+      0x24, 0x00, 0x00, 0x00, 0x11, 0x49, 0x44, 0x41, 0x54, 0x78, 0xda, 0x63, 0x50, 0x5f, 0x97, 0xf0,
+      0x1f, 0x84, 0x19, 0x60, 0x0c, 0x00, 0x4a, 0xee, 0x08, 0xd1, 0x44, 0x75, 0xca, 0x3f, 0x00, 0x00,
+      0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+  std::string manifest = R"({"format":1,"library":"t","pictures":{)"
+                         R"("a":{"file":"art/lamp.png","width":0.5,"height":0.5},)"
+                         R"("b":{"file":"art/lamp.png","width":0.5,"height":0.5},)"
+                         R"("c":{"file":"art/lamp.png","width":0.5,"height":0.5},)"
+                         R"("big":{"file":"art/big.png","width":1,"height":1}}})";
+  return {{"library.json", bytesOf(manifest)},
+          {"art/lamp.png", tinyPng()},
+          {"art/big.png", {twoByTwo, twoByTwo + sizeof twoByTwo}}};
+}
+
+TEST(assets_Library, RecentlyRequestedPicturesStayDecodedWithinTheBudget) {
+  struct Case {
+    const char* what;
+    std::size_t budget;
+    std::vector<std::string> requests;  // each one dropped at once
+    std::set<std::string> kept;
+    std::size_t decodes;
+  };
+  const std::vector<Case> cases = {
+      {"all fit", 12, {"a", "b", "c", "a", "b", "c"}, {"a", "b", "c"}, 3},
+      {"the oldest request goes first", 8, {"a", "b", "c"}, {"b", "c"}, 3},
+      {"a request refreshes", 8, {"a", "b", "a", "c"}, {"a", "c"}, 3},
+      {"evicted, then decoded again", 4, {"a", "b", "a"}, {"a"}, 3},
+      {"the budget counts bytes", 20, {"a", "b", "big"}, {"b", "big"}, 3},
+      {"exactly the budget", 16, {"a", "big"}, {"big"}, 2},
+      {"too big to keep, evicts nothing", 8, {"a", "big", "b", "a", "big"}, {"a", "b"}, 4},
+      {"budget 0 keeps nothing", 0, {"a", "a", "big"}, {}, 3},
+  };
+  for (const auto& c : cases) {
+    auto lib = load(fourPictures());
+    ASSERT_TRUE(lib) << lib.error().message();
+    (*lib)->setRetainBudget(c.budget);
+    std::map<std::string, std::weak_ptr<const Image>> last;
+    for (const auto& name : c.requests) {
+      ImagePtr img = (*lib)->picture(name);
+      ASSERT_NE(img, nullptr) << c.what << ": " << name;
+      if (auto before = last[name].lock()) {
+        EXPECT_EQ(img, before) << c.what << ": " << name << " decoded again";
+      }
+      last[name] = img;
+    }
+    std::set<std::string> kept;
+    std::size_t bytes = 0;
+    for (const auto& [name, watch] : last)
+      if (auto img = watch.lock()) {
+        kept.insert(name);
+        bytes += img->pixels.size() * 4;
+      }
+    EXPECT_EQ(kept, c.kept) << c.what;
+    EXPECT_EQ((*lib)->retainedBytes(), bytes) << c.what;
+    EXPECT_EQ((*lib)->decodeCount(), c.decodes) << c.what;
+  }
+}
+
+TEST(assets_Library, AReleasedPictureComesBackWithoutDecodingUntilTheBudgetShrinks) {
+  auto lib = load(fourPictures());
+  ASSERT_TRUE(lib) << lib.error().message();
+  EXPECT_EQ((*lib)->retainBudget(), Library::kDefaultRetainBudget);
+  std::weak_ptr<const Image> a = (*lib)->picture("a");
+  std::weak_ptr<const Image> big = (*lib)->picture("big");
+  ASSERT_FALSE(a.expired());
+  ImagePtr again = (*lib)->picture("a");
+  EXPECT_EQ(again, a.lock()) << "the same decoded image";
+  EXPECT_EQ(again->pixels[0], 0xffc0392bu);
+  EXPECT_EQ((*lib)->decodeCount(), 2u);
+  again.reset();
+
+  // "a" was requested last: shrinking the budget releases "big" first, then "a".
+  (*lib)->setRetainBudget(4);
+  EXPECT_TRUE(big.expired());
+  EXPECT_FALSE(a.expired());
+  ImagePtr held = (*lib)->picture("big");
+  (*lib)->setRetainBudget(0);
+  EXPECT_TRUE(a.expired());
+  EXPECT_EQ((*lib)->retainedBytes(), 0u);
+  EXPECT_EQ((*lib)->picture("big"), held) << "a held picture is still shared";
+  EXPECT_EQ((*lib)->decodeCount(), 3u);
 }
 
 TEST(assets_Library, BadPictureIsAnErrorNamingItsEntry) {

@@ -28,7 +28,10 @@ class FakeHub : public mv::contract::Hub {
   void setTotalCoins(std::int32_t c) override { coins = c; }
   bool getDontshowHintvar() const override { return dontshow; }
   bool getEffectsoundoff() const override { return soundOn; }
-  void deductHintPuzzleCoins(int, int, mv::contract::PaymentCallback) override { ++hintPanels; }
+  void deductHintPuzzleCoins(int, int, mv::contract::PaymentCallback cb) override {
+    ++hintPanels;
+    hintCallback = std::move(cb);
+  }
   void deductSkipPuzzleCoins(int, int, mv::contract::PaymentCallback) override {}
   void walkthroughFun(int n) override { walkthroughs.push_back(n); }
   void mutefun() override {
@@ -47,6 +50,7 @@ class FakeHub : public mv::contract::Hub {
   std::int32_t coins = 30;
   bool dontshow = false, soundOn = true;
   std::vector<int> walkthroughs, completed;
+  mv::contract::PaymentCallback hintCallback;  // the hint panel's, held until answered
 };
 
 // One running fixture module. `column` picks the switches of a shipped game.

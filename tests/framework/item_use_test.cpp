@@ -138,6 +138,23 @@ TEST(ItemUse, UsedUpItemsLeaveAtGameStart) {
   EXPECT_EQ(g.slots(), std::vector<int>{4});
 }
 
+TEST(ItemUse, APressOnAnOpenerEndsWhereverThePointerComesUp) {
+  Game g;
+  g.newGame();
+  hold(g, {2, 1});
+  g.d().press(g.slotPath(1));
+  ASSERT_EQ(g.label(), "iner1");
+  // The inner view locks input as it opens, so the release reaches no object of the controller.
+  g.mc().enablefalse();
+  g.d().release();
+  g.mc().enabletrue();
+  EXPECT_FALSE(g.mc().clicked);
+  auto home = g.d().bounds(g.slotPath(2));
+  g.drop(2, mv::stage::Point{300, 300});  // the next press drags again and goes home
+  EXPECT_FALSE(g.mc().clicked);
+  EXPECT_EQ(g.d().bounds(g.slotPath(2)), home);
+}
+
 TEST(ItemUse, OpenerInsideAnInnerViewNeitherOpensNorDrags) {
   Game g;
   g.newGame();

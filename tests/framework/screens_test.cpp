@@ -339,3 +339,38 @@ TEST(Screens, EndDelayPerSetting) {
 }
 
 }  // namespace
+
+namespace {
+
+// Effect sounds follow the hub's switch at the game's volume; the start-screen button sound
+// plays whatever the switch says.
+TEST(Screens, SoundsPerSetting) {
+  struct Case {
+    int column;
+    double volume;
+    int buttonSounds;  // Continue with the switch off
+  } cases[] = {{1, 0.8, 0}, {21, 1.0, 0}, {38, 0.8, 1}, {71, 1.0, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.column);
+    Game g(c.column);
+    g.newGame();
+    g.pick("gameMc.pt1");
+    ASSERT_EQ(g.soundCount("itemcollect_2"), 1);
+    for (const auto& p : g.d().sounds()) {
+      if (p.name == "itemcollect_2") {
+        EXPECT_DOUBLE_EQ(p.volume, c.volume);
+      }
+    }
+    g.hub.storeData1(g.mc().sharedobj.data);
+    g.hub.soundOn = false;
+    g.reopen();
+    g.d().tap("gameMc.continuebtn");
+    g.d().advance(300);
+    EXPECT_EQ(g.soundCount("arrowsnd_2"), c.buttonSounds);
+    g.pick("gameMc.zoom1");
+    g.pick("gameMc.pt2");
+    EXPECT_EQ(g.soundCount("itemcollect_2"), 0);
+  }
+}
+
+}  // namespace

@@ -128,7 +128,7 @@ TEST_F(SectionTest, TappingAGameBuildsItsAddressAndShowsTheGamePage) {
     int game;
     std::string address;
   };
-  const HubSettings s;
+  const HubSettings s = testing::loopbackSettings();
   for (const Case& c : {Case{1, 1, "Game1.mvm"}, Case{2, 21, "Game21.mvm"}, Case{2, 22, s.remoteAssetFolder + "Game22.mvm?123"},
                         Case{3, 38, "Game38.mvm"}, Case{4, 71, "Game71.mvm"}, Case{4, 72, s.remoteAssetFolder + "Game72.mvm?123"}}) {
     SCOPED_TRACE(c.game);

@@ -60,6 +60,7 @@ TEST_F(GamePageTest, FetchedGameShowsItsPercentageAndTheBarHidesAt100) {
   }));
   EXPECT_TRUE(std::is_sorted(frames.begin(), frames.end()));
   EXPECT_EQ(frames.back(), 100);
+  EXPECT_EQ(driver.text("LoaderBar.pctTxt"), "100%");
   EXPECT_FALSE(visible("LoaderBar"));
   EXPECT_FALSE(visible("LoaderBar1"));
   EXPECT_EQ(hub->responses, 1);

@@ -68,8 +68,8 @@ TEST(Lifecycle, CloseNotifiesBeforeExiting) {
 TEST(Lifecycle, VersionComesFromTheBuild) {
   HeadlessLifecycle life;
   const std::string v(life.version());
-  // major.minor.patch
-  EXPECT_EQ(std::count(v.begin(), v.end(), '.'), 2) << v;
+  // one decimal number (major.minor), as the version check compares it
+  EXPECT_EQ(std::count(v.begin(), v.end(), '.'), 1) << v;
   EXPECT_TRUE(std::all_of(v.begin(), v.end(), [](char c) { return c == '.' || (c >= '0' && c <= '9'); })) << v;
   EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(v.front())) && std::isdigit(static_cast<unsigned char>(v.back()))) << v;
 }

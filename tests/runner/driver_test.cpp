@@ -214,7 +214,7 @@ TEST_F(DriverScene, TapSaysWhyItCannot) {
       {"scene.offStage", "scene.offStage is off the stage"},
       {"scene.list.itemB", "scene.list.itemB is scrolled out of view (outside the clip area of scene.list)"},
       {"scene.empty", "scene.empty has no opaque pixel or hit shape inside the stage"},
-      {"scene.inertParent", "scene.inertParent does not take input at (620, 420): the pointer goes to scene (its mouseEnabled is off)"},
+      {"scene.inertParent", "scene.inertParent does not take input at (620, 420): nothing there takes the pointer"},
   };
   for (const Case& c : cases) {
     std::string error = errorOf([&] { driver.tap(c.path); });

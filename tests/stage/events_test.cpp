@@ -161,6 +161,12 @@ TEST_F(PointerTest, MouseFlagsVisibilityAndStopPropagation) {
       {"invisible objects never hit", [&] { button->setVisible(false); }, {310, 110}, ""},
       {"mouseEnabled off on a container passes its hits up", [&] { button->setMouseEnabled(false); }, {310, 110},
        "scene"},
+      {"mouseEnabled and mouseChildren off: the subtree lets the point through to what lies beneath",
+       [&] {
+         button->setMouseEnabled(false);
+         button->setMouseChildren(false);
+       },
+       {310, 110}, ""},
       {"a clip rect cuts hits outside it", [&] { panel->setClipRect(Rect{0, 0, 10, 10}); }, {155, 105}, ""},
   };
   for (auto& c : cases) {
@@ -169,6 +175,7 @@ TEST_F(PointerTest, MouseFlagsVisibilityAndStopPropagation) {
     art->setHitEnabled(true);
     button->setVisible(true);
     button->setMouseEnabled(true);
+    button->setMouseChildren(true);
     panel->setClipRect(std::nullopt);
     c.setup();
     DisplayObject* t = stage.hitTarget(c.at);

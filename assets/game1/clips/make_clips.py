@@ -111,23 +111,24 @@ def write(filename, symbols, comment):
 
 GEN = "Written by make_clips.py from ../VIEWS.md; change the script and run it again."
 
-# ---- small parts: items, dials, slot, fly-in, wrappers ----
+# ---- shared pieces: items, dials, slot, fly-in, wrappers ----
 
-parts = []
+common = []
 for n, p in ITEM_PICTURES.items():
-    parts.append(symbol(f"ItemPic{n}", layers=[("item", [pic(p, quiet=False)])],
+    common.append(symbol(f"ItemPic{n}", layers=[("item", [pic(p, quiet=False)])],
                         comment=f"Item {n} drawn around its centre (64 x 64)."))
 
 dial_frames = [pic(f"lock-dial-digit-{k % 10}", frames=k, quiet=False) for k in range(1, 11)]
-parts.append(symbol("G1Dial", frames=10, stops=range(1, 11), layers=[("digit", dial_frames)],
+common.append(symbol("G1Dial", frames=10, stops=range(1, 11), layers=[("digit", dial_frames)],
                     comment="A lock dial N<k>: frame k shows the digit k, frame 10 the digit 0 (56 x 72, top-left origin)."))
 
-slot_items = [pic(ITEM_PICTURES[k], frames=k, scale=0.86) for k in range(1, 22)]
+# the slot is pressed on its own pictures, so they take the pointer
+slot_items = [pic(ITEM_PICTURES[k], frames=k, scale=0.86, quiet=False) for k in range(1, 22)]
 slot_layers = []
 if FRAMEWORK:
-    slot_layers.append(("frame", [pic("slot-frame", frames=[1, 24])]))
+    slot_layers.append(("frame", [pic("slot-frame", frames=[1, 24], quiet=False)]))
 slot_layers.append(("item", slot_items))
-parts.append(symbol("containermc_20", cls="containermc_20", frames=24, stops=range(1, 25), layers=slot_layers,
+common.append(symbol("containermc_20", cls="containermc_20", frames=24, stops=range(1, 25), layers=slot_layers,
                     comment="Inventory slot i<k> (centre origin, 70 x 70): frame k shows item k; 22-24 unused."))
 
 fly_items = [pic(ITEM_PICTURES[k], frames=k) for k in range(1, 22)]
@@ -135,7 +136,7 @@ fly_layers = []
 if FRAMEWORK:
     fly_layers.append(("glow", [pic("flyin-glow", frames=[1, 24])]))
 fly_layers.append(("item", fly_items))
-parts.append(symbol("tweenMc_20", frames=24, stops=range(1, 25), layers=fly_layers,
+common.append(symbol("tweenMc_20", frames=24, stops=range(1, 25), layers=fly_layers,
                     comment="The pick-up's fly-in (centre origin): frame k shows item k; 22-24 unused."))
 
 # openers and buttons that must be pointer targets of their own wrap their picture in a symbol
@@ -143,20 +144,20 @@ for name, picture in [("ShelfDoorPic", "shelf-door"), ("CaveBoulderPic", "cave-b
                       ("CabinDoorLeafPic", "cabin-door-leaf"), ("FlatfishPic", "flatfish"),
                       ("MatchboxPic", "contraption-matchbox"), ("CounterTrianglePic", "counter-button-triangle"),
                       ("CounterCirclePic", "counter-button-circle")]:
-    parts.append(symbol(name, layers=[("art", [pic(picture, quiet=False)])]))
+    common.append(symbol(name, layers=[("art", [pic(picture, quiet=False)])]))
 
-parts.append(symbol("CabinetRightDoor", layers=[("art", [pic("cabinet-door-right", -200, 0)])],
+common.append(symbol("CabinetRightDoor", layers=[("art", [pic("cabinet-door-right", -200, 0)])],
                     comment="The right cabinet door hinged on its right edge (origin)."))
 
-parts.append(symbol("BeachBg", frames=2, stops=[1, 2],
+common.append(symbol("BeachBg", frames=2, stops=[1, 2],
                     layers=[("art", [pic("beach", frames=1), pic("beach-after", frames=2)])],
                     comment="main1's bg: frame 1 the beach, frame 2 after the cylinder is taken."))
 
-parts.append(symbol("Zoom37Board", frames=2, stops=[1, 2],
+common.append(symbol("Zoom37Board", frames=2, stops=[1, 2],
                     layers=[("art", [pic("socket-board-small", frames=1, quiet=False), pic("socket-board-small-filled", frames=2, quiet=False)])],
                     comment="The hotspot zoom37 in zoom40: frame 2 once the board is complete."))
 
-write("game1_parts.json", parts, GEN + " Item pictures, dials, the inventory slot, the fly-in and small wrappers.")
+write("game1_common.json", common, GEN + " Item pictures, dials, the inventory slot, the fly-in and small wrappers.")
 
 # ---- scene clips ----
 
@@ -467,7 +468,7 @@ write("game1_locks.json", locks, GEN + " The six dial locks and the counter lock
 # ---- the controller ----
 
 VIEWS = {  # frame: (label, background)
-    1: ("start", "screen-start"), 11: ("inst", "screen-instructions"), 21: ("game", None),
+    1: ("start", "screen-start"), 11: ("inst", "screen-instructions"), 21: ("game", "beach"),
     22: ("main1", None), 23: ("zoom1", "closeup-shelf"), 24: ("zoom30", "closeup-cabin-wall"),
     25: ("zoom3", "closeup-barrel"), 26: ("zoom10", "closeup-cave"), 27: ("zoom4", "closeup-sand"),
     28: ("zoom11", "closeup-pier"), 29: ("zoom5", "closeup-launch-site"), 30: ("zoom7", "closeup-boat"),
@@ -640,5 +641,5 @@ root = symbol("Game1", "Game1", 1, None, [1], [("gameMc", [sym("GameMc_20", name
 write("game1_controller.json", [root, controller],
       GEN + (" With the framework's furniture." if FRAMEWORK else
              " Without the framework's furniture (run with --framework once the pack includes it)."))
-print("wrote game1_parts.json, game1_scenes.json, game1_locks.json, game1_controller.json"
+print("wrote game1_common.json, game1_scenes.json, game1_locks.json, game1_controller.json"
       + (" (with the framework)" if FRAMEWORK else ""))

@@ -3,6 +3,7 @@
 
 #include <charconv>
 
+#include "mv/stage/picture.hpp"
 #include "mv/stage/registry.hpp"
 #include "mv/stage/trace.hpp"
 
@@ -27,6 +28,11 @@ int indexOf(const std::vector<std::string>& names, const std::string& name) {
 }
 
 // First entry rule whose condition holds; true when one moved the clip.
+void checkZone(SceneClip& c) {
+  if (!c.row().hitZone.empty() && !c.findByPath(c.row().hitZone))
+    stage::trace("clips: " + c.symbolName() + " has no hit zone " + c.row().hitZone);
+}
+
 bool entryRules(SceneClip& c) {
   for (const EntryRule& r : c.row().entry) {
     if (c.holds(r.when)) {
@@ -110,27 +116,41 @@ void FinalAnimMc::build() {
 
 void FinalAnimMc::showOutcome() {
   stop();
-  ClipHost* h = host();
-  if (!h) return;
-  h->enabletrue();
-  h->removel();
+  // Input stays locked through the end delay, so nothing can be tapped before "cong".
   after(row().delayMs, [this] {
-    ClipHost* host2 = host();
-    if (!host2) return;
-    if (row().clearsRecord) host2->clean();
-    host2->gotoView("cong");
+    ClipHost* h = host();
+    if (!h) return;
+    h->enabletrue();
+    h->removel();
+    if (row().clearsRecord) h->clean();
+    h->gotoView("cong");
   });
 }
 
 // ---- PassThroughMc
+namespace {
+
+// Nothing in the subtree takes part in pointer hit tests, so hits fall through to what lies
+// beneath; switching input off on the clip alone would still let its shapes catch taps.
+void passThrough(stage::DisplayObject& o) {
+  if (auto* pic = dynamic_cast<stage::Picture*>(&o)) pic->setHitEnabled(false);
+  if (auto* io = dynamic_cast<stage::InteractiveObject*>(&o)) io->setMouseEnabled(false);
+  if (auto* c = o.asContainer()) {
+    c->setMouseChildren(false);
+    for (int i = 0; i < c->numChildren(); ++i) passThrough(*c->childAt(i));
+  }
+}
+
+}  // namespace
+
 void PassThroughMc::build() {
-  setMouseEnabled(false);
-  setMouseChildren(false);
-  on(1, [this] {
-    setMouseEnabled(false);
-    setMouseChildren(false);
-    if (row().stopsOnEntry) stop();
-  });
+  // Children a later frame creates are made transparent when the playhead arrives there.
+  for (int f = 1; f <= totalFrames(); ++f) {
+    on(f, [this, f] {
+      passThrough(*this);
+      if (f == 1 && row().stopsOnEntry) stop();
+    });
+  }
 }
 
 // ---- DialLockMc
@@ -388,6 +408,7 @@ void StepperMc::plat_fun(stage::Event& e) {
 void SlotBoardMc::build() {
   on(1, [this] {
     stop();
+    checkZone(*this);
     if (row().slotsShownWhenFilled) {
       for (int k = 1; k <= row().count; ++k) {
         if (auto* s = getChildByName("i" + std::to_string(k))) s->setVisible(flag(row().prefix + std::to_string(k)));
@@ -459,6 +480,7 @@ void CheckHolderMc::check() {
 void DropTargetMc::build() {
   on(1, [this] {
     stop();
+    checkZone(*this);
     if (entryRules(*this)) return;
     if (flag(row().flag)) go(row().done);
   });
@@ -479,35 +501,35 @@ void DropTargetMc::build() {
 // ---- Registration
 std::unique_ptr<stage::Clip> makeClip(std::shared_ptr<const ClipRow> row) {
   switch (row->kind) {
-    case Kind::Pickup:
+    case ClipKind::Pickup:
       return std::make_unique<PickupMc>(std::move(row));
-    case Kind::TakenMarker:
+    case ClipKind::TakenMarker:
       return std::make_unique<TakenMarkerMc>(std::move(row));
-    case Kind::ClickOpen:
+    case ClipKind::ClickOpen:
       return std::make_unique<ClickOpenMc>(std::move(row));
-    case Kind::Reaction:
+    case ClipKind::Reaction:
       return std::make_unique<ReactionMc>(std::move(row));
-    case Kind::StateView:
+    case ClipKind::StateView:
       return std::make_unique<StateViewMc>(std::move(row));
-    case Kind::Transition:
+    case ClipKind::Transition:
       return std::make_unique<TransitionMc>(std::move(row));
-    case Kind::FinalAnim:
+    case ClipKind::FinalAnim:
       return std::make_unique<FinalAnimMc>(std::move(row));
-    case Kind::PassThrough:
+    case ClipKind::PassThrough:
       return std::make_unique<PassThroughMc>(std::move(row));
-    case Kind::DialLock:
+    case ClipKind::DialLock:
       return std::make_unique<DialLockMc>(std::move(row));
-    case Kind::SequenceLock:
+    case ClipKind::SequenceLock:
       return std::make_unique<SequenceLockMc>(std::move(row));
-    case Kind::Stepper:
+    case ClipKind::Stepper:
       return std::make_unique<StepperMc>(std::move(row));
-    case Kind::SlotBoard:
+    case ClipKind::SlotBoard:
       return std::make_unique<SlotBoardMc>(std::move(row));
-    case Kind::Slot:
+    case ClipKind::Slot:
       return std::make_unique<SlotMc>(std::move(row));
-    case Kind::CheckHolder:
+    case ClipKind::CheckHolder:
       return std::make_unique<CheckHolderMc>(std::move(row));
-    case Kind::DropTarget:
+    case ClipKind::DropTarget:
       return std::make_unique<DropTargetMc>(std::move(row));
   }
   return nullptr;

@@ -96,8 +96,8 @@ void SceneClip::after(std::int64_t ms, std::function<void()> fn) {
 
 int SceneClip::doneFrameNumber() const {
   if (row_->doneFrame > 0) return row_->doneFrame;
-  if (row_->kind == Kind::FinalAnim) return totalFrames();
-  int f = frameOf(row_->kind == Kind::ClickOpen ? row_->click.done : row_->done);
+  if (row_->kind == ClipKind::FinalAnim) return totalFrames();
+  int f = frameOf(row_->kind == ClipKind::ClickOpen ? row_->click.done : row_->done);
   return f > 0 ? f : totalFrames();
 }
 
@@ -137,6 +137,14 @@ void SceneClip::onConstructed() {
 void SceneClip::runFrame(int frame) {
   auto it = scripts_.find(frame);
   if (it == scripts_.end()) return;
+  // Frame 1's script and the jumps it makes restore the clip; they hand out nothing twice.
+  const bool outer = restoring_;
+  if (frame == 1) restoring_ = true;
+  struct Restore {
+    bool& flag;
+    bool value;
+    ~Restore() { flag = value; }
+  } restore{restoring_, outer};
   for (const auto& fn : it->second) {
     fn();
     // A script that moved this clip, or the view away, ends the old frame's work.
@@ -162,10 +170,10 @@ void SceneClip::runEffect(const FrameEffect& e) {
       if (acting()) h->hideHint(e.value);
       break;
     case K::RemoveItem:
-      if (acting()) h->visiblefalse(e.value);
+      if (acting() && !restoring_) h->visiblefalse(e.value);
       break;
     case K::ShowItem:
-      if (acting()) h->visibletrue(e.value);
+      if (acting() && !restoring_) h->visibletrue(e.value);
       break;
     case K::Goto:
       if (acting() && holds(e.when)) h->gotoView(e.name);

@@ -34,6 +34,11 @@ void globalInit() {
 std::size_t HttpClient::writeBody(char* data, std::size_t size, std::size_t count, void* user) {
     auto* t = static_cast<Transfer*>(user);
     const std::size_t n = size * count;
+    if (t->body.empty()) {
+      curl_off_t length = -1;
+      curl_easy_getinfo(t->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+      if (length > 0 && static_cast<std::uint64_t>(length) <= t->limit) t->body.reserve(static_cast<std::size_t>(length));
+    }
     if (t->body.size() + n > t->limit) {
       t->tooLarge = true;
       return 0;  // aborts the transfer

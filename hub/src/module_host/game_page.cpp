@@ -217,7 +217,7 @@ void GamePage::progressListener(const HttpProgress& p) {
     frame = static_cast<int>(std::clamp(percent, 1.0, 100.0));
   }
   bar->gotoAndStop(frame);
-  if (auto* txt = bar->getChild<stage::TextField>("percentTxt")) txt->setText(std::to_string(frame) + "%");
+  if (auto* txt = bar->getChild<stage::TextField>("pctTxt")) txt->setText(std::to_string(frame) + "%");
 }
 
 void GamePage::ErrorOnLoading(const std::string& error) {

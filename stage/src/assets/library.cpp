@@ -268,21 +268,49 @@ std::span<const std::uint8_t> Library::sound(std::string_view name) const {
 AssetResult<ImagePtr> Library::loadPicture(std::string_view name) const {
   const PictureDef* def = pictureDef(name);
   if (!def) return fault("", "", "no picture '" + std::string(name) + "'");
-  {
-    std::lock_guard lock(cacheMutex_);
-    auto it = cache_.find(name);
-    if (it != cache_.end())
-      if (auto img = it->second.lock()) return ImagePtr(img);
+  auto it = cache_.find(name);
+  if (it == cache_.end()) it = cache_.emplace(std::string(name), CachedPicture{}).first;
+  CachedPicture& entry = it->second;
+  if (ImagePtr img = entry.image.lock()) {
+    touch(entry, img);
+    return img;
   }
   Point origin = pictureOrigin(name);
+  ++decodes_;
   auto decoded = decodePng(pack_.entry(def->file), 2.0, pack_.origin() + ":" + def->file, origin.x, origin.y);
   if (!decoded) return decoded.error();
-  std::lock_guard lock(cacheMutex_);
-  // Another thread may have decoded it meanwhile; keep the first so holders share one image.
-  auto& slot = cache_[std::string(name)];
-  if (auto img = slot.lock()) return ImagePtr(img);
-  slot = *decoded;
+  entry.image = *decoded;
+  touch(entry, *decoded);
   return decoded;
+}
+
+void Library::touch(CachedPicture& entry, const ImagePtr& img) const {
+  if (entry.kept) {
+    recent_.splice(recent_.begin(), recent_, entry.recent);
+    return;
+  }
+  std::size_t bytes = img->pixels.size() * sizeof(std::uint32_t);
+  if (bytes > retainBudget_) return;
+  entry.kept = img;
+  entry.bytes = bytes;
+  entry.recent = recent_.insert(recent_.begin(), &entry);
+  retainedBytes_ += bytes;
+  trimRecent();
+}
+
+void Library::trimRecent() const {
+  while (retainedBytes_ > retainBudget_) {
+    CachedPicture* oldest = recent_.back();
+    recent_.pop_back();
+    retainedBytes_ -= oldest->bytes;
+    oldest->kept.reset();
+    oldest->bytes = 0;
+  }
+}
+
+void Library::setRetainBudget(std::size_t bytes) {
+  retainBudget_ = bytes;
+  trimRecent();
 }
 
 ImagePtr Library::picture(std::string_view name) const {

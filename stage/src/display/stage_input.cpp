@@ -17,6 +17,9 @@ const DisplayObject* hitLeaf(const DisplayObject& node, double px, double py) {
   const double qx = m.a * px + m.c * py + m.tx, qy = m.b * px + m.d * py + m.ty;
   if (node.isContainer()) {
     const auto& c = static_cast<const Container&>(node);
+    // Taking no pointer input and hiding its children from it, the subtree lets hits through to
+    // what lies beneath (the pass-through overlay of timeline runtimes).
+    if (!c.mouseChildren() && !c.takesPointer()) return nullptr;
     const Rect& b = c.subtreeBounds();
     if (!(qx >= b.x && qy >= b.y && qx < b.right() && qy < b.bottom())) return nullptr;  // nothing below
     if (c.clipRect() && !c.clipRect()->contains({qx, qy})) return nullptr;

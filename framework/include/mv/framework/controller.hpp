@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "mv/contract/module.hpp"
+#include "mv/framework/clips/clip_host.hpp"
+#include "mv/framework/hints.hpp"
 #include "mv/framework/settings.hpp"
 #include "mv/framework/state.hpp"
 #include "mv/framework/tables.hpp"
@@ -29,7 +31,7 @@ struct GameDefinition {
   std::function<std::unique_ptr<GameState>()> makeState;
 };
 
-class GameController : public contract::GameController {
+class GameController : public contract::GameController, public clips::ClipHost {
  public:
   explicit GameController(const GameDefinition& definition);
   ~GameController() override;
@@ -47,7 +49,7 @@ class GameController : public contract::GameController {
 
   // ---- Screens, record and lifecycle (screens.cpp)
   void call();
-  void clean();
+  void clean() override;
   void sharedfun();
   void playfn1(stage::Event& e);  // Play (and the popup's Play when it starts over)
   void playfn(stage::Event& e) { playfn1(e); }
@@ -58,10 +60,10 @@ class GameController : public contract::GameController {
   void timerfun();
   void pauseGame(stage::Event& e);
   void soundreset() override;
-  void playsound(std::string_view name);
+  void playsound(std::string_view name) override;
   void btnsound();
   void soundActions(stage::Event& e);
-  void removel();
+  void removel() override;
   void playagnfn(stage::Event& e);
   void ff(stage::Event& e);
   void updateCoins();
@@ -87,12 +89,12 @@ class GameController : public contract::GameController {
 
   // ---- Inventory (inventory.cpp)
   // False when no slot is free: then nothing happens and input stays as it was.
-  bool clickFunction(int item, std::string_view flag);
+  bool clickFunction(int item, std::string_view flag) override;
   int checkEmpyplace() const;
   void OncompleteFunction(int slot, int item, stage::Clip* flyIn, const std::string& flag);
   void OncompleteFunction1();
-  void visiblefalse(int item);
-  void visibletrue(int item);
+  void visiblefalse(int item) override;
+  void visibletrue(int item) override;
   void rearrange();
   void restore();
   void hideinventary();
@@ -108,7 +110,7 @@ class GameController : public contract::GameController {
   // ---- Navigation and view scripts (navigation.cpp)
   void zoomFun(stage::Event& e);
   // Goes to a view label; a label the timeline lacks is ignored. True when it jumped.
-  bool gotoView(std::string_view label);
+  bool gotoView(std::string_view label) override;
   bool hasView(std::string_view label) const;
   // Runs fn after ms unless the controller has shown another view by then.
   void delayInView(std::int64_t ms, std::function<void()> fn);
@@ -118,18 +120,32 @@ class GameController : public contract::GameController {
   void downFun(stage::Event& e);
   void upFun(stage::Event& e);
   void upFun1(stage::Event& e);
-  bool checkvariables(int count, std::string_view prefix);
+  bool checkvariables(int count, std::string_view prefix) override;
   void inerwindowfun();
   void innerWindowFunc() { inerwindowfun(); }
   void closeRows();
 
+  // ---- Hint buttons (hints.cpp)
+  HintButtons& hints() { return *hints_; }
+  void roll1fun1(stage::Event& e) { hints_->roll1fun1(e); }
+  void roll1puzfun1(bool ok = true) { hints_->roll1puzfun1(ok); }
+  // A scene clip completed the hint's step (the clip host's hideHint).
+  void hideHint(int n) override { hints_->hideHint(n); }
+
   // ---- Helpers for clips and rules
   // Sets a flag in the state class and the record at once.
-  void saveFlag(std::string_view name, bool v = true);
+  void saveFlag(std::string_view name, bool v = true) override;
+  bool getFlag(std::string_view name) override { return state_->getFlag(name); }
+  // Text and number fields as text, for the kinds that save a label or a count.
+  std::string getValue(std::string_view name) override;
+  void saveValue(std::string_view name, const std::string& value) override;
+  void enablefalse() override { state_->enablefalse(); }
+  void enabletrue() override { state_->enabletrue(); }
+  stage::DisplayObject* viewObject(std::string_view path) override { return findByPath(path); }
   bool holds(const Condition& condition);
   stage::Clip* clipAt(std::string_view path) const;
   stage::TextField* textAt(std::string_view name) const;
-  std::string_view label() const { return currentLabel(); }
+  std::string_view label() const override { return currentLabel(); }
 
   // ---- Fields
   bool sount = false;
@@ -162,6 +178,7 @@ class GameController : public contract::GameController {
   void takePickup(stage::Event& e);
   void endDrag(stage::Event& e);
   void setPopupLanguage();
+  void showItemName(bool shown);
   void fireDrop(const DropRule& rule, InventorySlot& dragged, int slotNum);
   void react(const Reaction& r);
   bool validResume(std::string_view label) const;
@@ -171,6 +188,7 @@ class GameController : public contract::GameController {
   std::vector<char> placed_;    // 1-based
   std::vector<char> reserved_;  // slots a flight is heading for
   std::uint64_t viewVisit_ = 0;
+  std::unique_ptr<HintButtons> hints_;
 };
 
 // The controller above `obj` (or obj itself); null when there is none.

@@ -65,6 +65,7 @@ class GameState {
   bool setFlag(std::string_view name, bool v);
   std::string* text(std::string_view name);
   double* number(std::string_view name);
+  std::int32_t* integer(std::string_view name);
 
   // Every field, framework ones first. Subclasses list their game fields in gameFields().
   void fields(FieldVisitor& v);

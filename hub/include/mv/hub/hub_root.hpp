@@ -11,7 +11,10 @@
 #include <string_view>
 
 #include "mv/amf/object.hpp"
+#include "mv/hub/economy/economy.hpp"
+#include "mv/hub/economy/hub_economy_host.hpp"
 #include "mv/hub/hosted_module.hpp"
+#include "mv/hub/http_client.hpp"
 #include "mv/hub/hub_context.hpp"
 #include "mv/hub/language.hpp"
 #include "mv/hub/pause.hpp"
@@ -22,6 +25,8 @@
 #include "mv/stage/text_field.hpp"
 
 namespace mv::hub {
+
+class HubModuleHost;
 
 class HubRoot : public stage::Clip {
  public:
@@ -105,6 +110,19 @@ class HubRoot : public stage::Clip {
   void Titlecontinuefun15();
   HostedModule* loadedModule() const { return module_; }
   void setLoadedModule(HostedModule* module) { module_ = module; }
+  // The module host: the game page, the loader and the hub members modules call.
+  HubModuleHost& moduleHost() const { return *moduleHost_; }
+
+  // ---- Coin economy and outside services (hub/src/economy) ----
+  void deductHintPuzzleCoins(int a, int b, std::function<void(bool)> callback);
+  void deductSkipPuzzleCoins(int a, int b, std::function<void(bool)> callback);
+  void walkthroughFun(int n);
+  void checkRFun();
+  void rFun();
+  void earnCoins(std::int32_t state);
+  void funCalGoogleVideo();
+  // Null before start-up has run.
+  economy::Economy* economy() const { return economy_.get(); }
 
   // ---- Parts ----
   HubContext& context() const { return *context_; }
@@ -127,6 +145,7 @@ class HubRoot : public stage::Clip {
   void enterLevelSelect();
   void enterGamePage();
   void grantFirstGift();
+  void startEconomy();
 
   std::shared_ptr<HubContext> context_;
   SaveStore saves_;
@@ -134,6 +153,13 @@ class HubRoot : public stage::Clip {
   LanguagePanels languages_;
   PausePopup pause_;
   HostedModule* module_ = nullptr;
+  // The economy's client, getter and panels; destroyed in this order.
+  std::unique_ptr<HttpClient> economyClient_;
+  std::unique_ptr<economy::HttpClientGetter> economyHttp_;
+  HubEconomyHost economyHost_{*this};
+  std::unique_ptr<economy::Economy> economy_;
+  // Last: it removes a loaded module while the economy still exists.
+  std::unique_ptr<HubModuleHost> moduleHost_;
 };
 
 }  // namespace mv::hub

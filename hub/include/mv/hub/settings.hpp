@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "mv/hub/economy/economy_host.hpp"
+
 namespace mv::hub {
 
 struct HubSettings {
@@ -36,6 +38,9 @@ struct HubSettings {
   std::string shareImageUrl = "https://assets.example.invalid/mirevault/share.png";
 
   double inactivitySeconds = 40;
+
+  // Time server, walkthrough and promotion pages, request limits.
+  economy::EconomySettings economy;
 
   // Moves every address on the asset host to `host` (a trailing '/' is added when missing).
   void setAssetHost(std::string_view host);

@@ -1,14 +1,16 @@
 #pragma once
 // An asset library: the symbols, pictures and sounds of one baked pack (assets/README.md).
-// Pictures are decoded on first use and shared while something holds them; once every holder
-// has let go, the next request decodes again.
+// Pictures are decoded on first use and shared while something holds them. The most recently
+// requested ones stay decoded within a byte budget after every holder has let go, so going back
+// to a view does not decode its pictures again; beyond the budget they are released.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <list>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <set>
 #include <span>
 #include <string>
@@ -68,6 +70,8 @@ class Library : public SymbolSource {
   // A folder of baked files laid out as inside a pack (library.json at its top).
   static AssetResult<std::shared_ptr<Library>> fromFolder(const std::filesystem::path& folder);
 
+  Library(const Library&) = delete;  // the recent list points into the cache
+  Library& operator=(const Library&) = delete;
   ~Library() override = default;
 
   const std::string& name() const { return name_; }
@@ -84,6 +88,15 @@ class Library : public SymbolSource {
   Point pictureOrigin(std::string_view name) const;
   // Like picture(), but says why a picture cannot be had.
   AssetResult<ImagePtr> loadPicture(std::string_view name) const;
+
+  // Pixel bytes of recently requested pictures kept decoded after their holders let go.
+  // Pictures larger than the budget are never kept; 0 keeps none.
+  static constexpr std::size_t kDefaultRetainBudget = std::size_t{96} << 20;
+  void setRetainBudget(std::size_t bytes);
+  std::size_t retainBudget() const { return retainBudget_; }
+  std::size_t retainedBytes() const { return retainedBytes_; }
+  // PNG decodes so far, failed ones included.
+  std::size_t decodeCount() const { return decodes_; }
 
   std::vector<std::string> symbolNames() const;
   std::vector<std::string> pictureNames() const;
@@ -102,8 +115,21 @@ class Library : public SymbolSource {
   std::map<std::string, SoundDef, std::less<>> sounds_;
   std::vector<std::string> textKeys_;
 
-  mutable std::mutex cacheMutex_;
-  mutable std::map<std::string, std::weak_ptr<const Image>, std::less<>> cache_;
+  struct CachedPicture {
+    std::weak_ptr<const Image> image;
+    ImagePtr kept;  // set while among the recent pictures
+    std::size_t bytes = 0;
+    std::list<CachedPicture*>::iterator recent;  // its place in recent_ while kept
+  };
+  void touch(CachedPicture& entry, const ImagePtr& img) const;
+  void trimRecent() const;
+
+  // Libraries are used on the stage's thread only, so the caches take no lock.
+  mutable std::map<std::string, CachedPicture, std::less<>> cache_;  // entries are never erased
+  mutable std::list<CachedPicture*> recent_;  // kept pictures, most recently requested first
+  mutable std::size_t retainedBytes_ = 0;
+  mutable std::size_t decodes_ = 0;
+  std::size_t retainBudget_ = kDefaultRetainBudget;
 };
 
 // Decodes a PNG into premultiplied ARGB32 at `scale` pixels per unit, its top-left pixel at

@@ -9,7 +9,7 @@
 
 namespace mv::stage {
 
-// The application's version, from the build ("1.0.0").
+// The application's version, from the build: one decimal number ("1.0").
 std::string_view applicationVersion();
 
 class Lifecycle {

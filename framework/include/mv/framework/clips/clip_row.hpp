@@ -19,7 +19,7 @@ namespace mv::framework::clips {
 
 class SceneClip;
 
-enum class Kind {
+enum class ClipKind {
   Pickup,
   TakenMarker,
   ClickOpen,
@@ -72,8 +72,8 @@ struct FrameEffect {
     Unlock,       // enabletrue
     Sound,        // playsound(name)
     HideHint,     // hint<value> hidden                     (acting copy only)
-    RemoveItem,   // visiblefalse(value)                    (acting copy only)
-    ShowItem,     // visibletrue(value)                     (acting copy only)
+    RemoveItem,   // visiblefalse(value)          (acting copy only; not when restoring)
+    ShowItem,     // visibletrue(value)           (acting copy only; not when restoring)
     Goto,         // controller to view `name` while `when` holds (acting copy only)
     SaveFlag,     // flag `name` saved
     HideHostChild,  // controller object `name` hidden
@@ -142,7 +142,7 @@ struct TargetStage {
 enum class SequenceForm { Counter, Steps, PressSet };
 
 struct ClipRow {
-  Kind kind = Kind::StateView;
+  ClipKind kind = ClipKind::StateView;
   std::string symbol;  // library symbol the kind is bound to
   std::string view;    // the view it stands on (documentation and tests)
   // TwinMc: copies are separate rows sharing flags; a copy that is not acting skips the
@@ -159,7 +159,7 @@ struct ClipRow {
   bool reportsToHolder = false;  // CheckItemMc: the done frame calls the holder's check
 
   ClickStage click;       // ClickOpenMc, and the tap stage of other kinds
-  std::int64_t delayMs = 0;        // opening delay of locks; final: delay before "cong"
+  std::int64_t delayMs = 0;        // opening delay of locks; final: delay after the end frame
   Go start = Go::playFrom(2);      // how an opening lock starts
 
   std::vector<RewardPickup> rewards;
@@ -188,6 +188,9 @@ struct ClipRow {
   int hint = 0;                        // hint hidden by the completion
   Go moveOn = Go::stopAt(2);           // holder: where it goes when all is done
   std::vector<TargetStage> stages;     // staged drop target
+  // HitZone: the child the drop rules test against the dragged slot ("bhit", "shit", "f"); ""
+  // for a zone on the controller. A member whose zone is missing says so on entry.
+  std::string hitZone;
 
   // Final animation
   bool clearsRecord = false;

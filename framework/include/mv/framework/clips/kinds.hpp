@@ -56,7 +56,8 @@ class TransitionMc : public SceneClip {
   using SceneClip::SceneClip;
 };
 
-// The way out: its end frame unlocks, runs removel and sends the controller to "cong".
+// The way out: after its end frame and the game's end delay it unlocks, runs removel and sends
+// the controller to "cong".
 class FinalAnimMc : public SceneClip {
  public:
   using SceneClip::SceneClip;

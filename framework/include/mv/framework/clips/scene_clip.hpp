@@ -56,6 +56,8 @@ class SceneClip : public stage::Clip {
   virtual void showOutcome();
   // A once-per-game effect of a copy that is not acting is skipped.
   bool acting() const { return row_->acting; }
+  // True while the entry script restores the clip from its flags.
+  bool restoring() const { return restoring_; }
 
  private:
   void runEffect(const FrameEffect& e);
@@ -65,6 +67,15 @@ class SceneClip : public stage::Clip {
 
   std::shared_ptr<const ClipRow> row_;
   std::map<int, std::vector<std::function<void()>>> scripts_;
+  bool restoring_ = false;  // inside the entry script (and the jumps it makes)
 };
+
+// Binds a game's own clip class on this base to a symbol, with its row.
+template <class T>
+void registerClip(stage::Registry& registry, const ClipRow& row,
+                  stage::Registry::Scope scope = stage::Registry::kAppScope) {
+  auto shared = std::make_shared<const ClipRow>(row);
+  registry.registerClass(row.symbol, [shared] { return std::unique_ptr<stage::Clip>(new T(shared)); }, scope);
+}
 
 }  // namespace mv::framework::clips

@@ -21,6 +21,8 @@ struct EconomySettings {
   // Folder of the walkthrough pages; page n is folder + "game" + n + ".html".
   std::string walkthroughFolder = "https://www.example.invalid/mirevault/walkthrough/";
   std::string promotionPage = "https://www.example.invalid/mirevault/promo";
+  // Trusted roots for the time server and the version file; empty: the system's.
+  std::string caFile;
   std::int64_t timeRequestTimeoutMs = 15000;
   std::int64_t versionRequestTimeoutMs = 15000;
   std::size_t versionFileMaxBytes = 64 * 1024;

@@ -11,8 +11,15 @@
 
 namespace mv::hub::testing {
 
+// Settings whose asset host is a closed loopback port, so a test never reaches out of the machine.
+inline HubSettings loopbackSettings() {
+  HubSettings s;
+  s.setAssetHost("https://127.0.0.1:9/");
+  return s;
+}
+
 struct HubDriverOptions {
-  HubSettings settings;
+  HubSettings settings = loopbackSettings();
   amf::FileSystem* files = nullptr;  // null: the system's files
   // Records what link buttons open; a new one when null (tests never start a browser).
   std::shared_ptr<services::RecordingBrowserOpener> browser;

@@ -1,0 +1,65 @@
+#!/usr/bin/env python3
+"""Writes game 1's sound effects: short, deterministic, 22050 Hz 16-bit mono WAVs.
+
+arrowsnd_20: the soft whoosh of a hotspot or arrow; itemcollect_20: the two-note pling of a pick-up.
+Run it from the repository root; the WAVs are committed, so the build does not need Python.
+"""
+import math
+import struct
+import sys
+from pathlib import Path
+
+RATE = 22050
+
+
+def noise():
+    """A fixed linear congruential generator, so every run writes the same bytes."""
+    state = 2026
+    while True:
+        state = (state * 1103515245 + 12345) & 0x7FFFFFFF
+        yield state / 0x3FFFFFFF - 1.0
+
+
+def arrow(seconds=0.16):
+    """Filtered noise under a falling tone."""
+    n = noise()
+    out = []
+    low = 0.0
+    phase = 0.0
+    for i in range(int(RATE * seconds)):
+        t = i / RATE
+        low += 0.18 * (next(n) - low)
+        phase += (900 - 2500 * t) / RATE
+        env = min(1.0, t / 0.01) * math.exp(-t * 22)
+        out.append(0.5 * env * (0.7 * low + 0.3 * math.sin(2 * math.pi * phase)))
+    return out
+
+
+def collect(seconds=0.45):
+    """Two bell notes a fifth apart."""
+    out = []
+    for i in range(int(RATE * seconds)):
+        t = i / RATE
+        a = math.exp(-t * 9) * math.sin(2 * math.pi * 1046.5 * t)
+        b = math.exp(-(t - 0.08) * 7) * math.sin(2 * math.pi * 1568 * t) if t > 0.08 else 0.0
+        attack = min(1.0, t / 0.004)
+        out.append(0.32 * attack * (a + b))
+    return out
+
+
+def write_wav(path, samples):
+    data = b"".join(struct.pack("<h", max(-32767, min(32767, int(s * 32767)))) for s in samples)
+    header = b"RIFF" + struct.pack("<I", 36 + len(data)) + b"WAVE"
+    fmt = b"fmt " + struct.pack("<IHHIIHH", 16, 1, 1, RATE, RATE * 2, 2, 16)
+    path.write_bytes(header + fmt + b"data" + struct.pack("<I", len(data)) + data)
+
+
+def main():
+    out = Path(sys.argv[1] if len(sys.argv) > 1 else "assets/game1/sounds")
+    out.mkdir(parents=True, exist_ok=True)
+    for name, samples in (("arrowsnd_20", arrow()), ("itemcollect_20", collect())):
+        write_wav(out / f"{name}.wav", samples)
+
+
+if __name__ == "__main__":
+    main()
