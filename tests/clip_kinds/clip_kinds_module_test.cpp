@@ -96,6 +96,17 @@ TEST_F(KindsModule, FinishedMembersJumpToTheirDoneStateOnEntry) {
       {"k_sticker", {"ksk_peeled"}, {{"ksk", 4}}},
       {"k_reactkey", {"kk_go", "kk_done"}, {{"kk", 6}}},
       {"k_reactcopy", {"kk_go", "kk_done"}, {{"kk", 6}}},
+      {"k_cupset", {"kcs1", "kcs_done"}, {{"kcs", 2}}},
+      {"k_cupset", {"kcs1", "kcs_done", "kcs_lid"}, {{"kcs", 5}}},
+      {"k_keep", {"kv_hit", "kv_back"}, {{"kv", 4}, {"kvb", 3}}},
+      {"k_opentwin", {"ko_open"}, {{"kot", 3}}},
+      {"k_opentwin", {"ko_open", "ko_taken"}, {{"kot", 4}}},
+      {"k_statec", {"ksc_on"}, {{"ksc", 2}}},
+      {"k_board71", {"kwhit1"}, {{"kw", 1}}},
+      {"k_board71", {"kwhit1", "kwhit2", "kw_done"}, {{"kw", 4}}},
+      {"k_dropo", {"kto_hit"}, {{"kto", 3}}},
+      {"k_dropo", {"kto_hit", "kto_lid"}, {{"kto", 5}}},
+      {"k_hint", {"khb_open"}, {{"khb", 4}, {"khc", 4}}},
   };
   for (const Restore& c : cases) {
     SCOPED_TRACE(c.view);
@@ -724,6 +735,267 @@ TEST_F(KindsModule, StagedTargetResumesAtItsFirstUnfinishedStage) {
     EXPECT_EQ(game.d().currentFrame("gameMc.kt"), f);
     EXPECT_EQ(game.d().sounds().size(), before);
   }
+}
+
+// ---- Later variants
+
+TEST_F(KindsModule, HolderOffersItsOpenerOnceDoneAndNeverLocks) {
+  enter("k_cupset");
+  tap("kcs.cup1.cup");
+  EXPECT_TRUE(saved("kcs1"));
+  EXPECT_TRUE(unsaved("kcs_done"));
+  g.d().advance(201);
+  g.d().frames(2);  // the cup's last frame reports to the holder
+  EXPECT_TRUE(saved("kcs_done"));
+  EXPECT_EQ(frame("kcs"), 2);
+  EXPECT_TRUE(unsaved("kcs_lid"));
+  const int clicks = g.soundCount("click_2");
+  g.d().advance(10);  // off the frame beat: the start and a frame tick do not coincide
+  tap("kcs.lid");
+  EXPECT_TRUE(saved("kcs_lid"));
+  EXPECT_EQ(g.soundCount("click_2"), clicks + 1);
+  g.d().advance(190);
+  EXPECT_EQ(frame("kcs"), 2);
+  waitLeave("kcs", 2, 20);
+  EXPECT_EQ(frame("kcs"), 3);
+  EXPECT_FALSE(locked());
+  EXPECT_EQ(trace("kcs", 3), "4 5 5");
+  ASSERT_TRUE(visible("kcs.pt"));
+  g.pick(path("kcs.pt"));
+  EXPECT_TRUE(saved("kcs_taken"));
+  revisit("k_cupset");
+  EXPECT_EQ(frame("kcs"), 5);
+  EXPECT_FALSE(visible("kcs.pt"));
+}
+
+TEST_F(KindsModule, HolderDoneOnEntryWiresItsOpenerThere) {
+  set({"kcs1", "kcs_done"});
+  enter("k_cupset");
+  ASSERT_EQ(frame("kcs"), 2);
+  tap("kcs.lid");
+  EXPECT_TRUE(saved("kcs_lid"));
+  g.d().advance(300);
+  EXPECT_EQ(frame("kcs"), 5);
+  EXPECT_TRUE(visible("kcs.pt"));
+}
+
+TEST_F(KindsModule, KeptItemIsOnlyHiddenAndALaterClipShowsItAgainOnce) {
+  pickBox();
+  enter("k_keep");
+  g.d().drag(g.slotPath(1), path("kv.bhit"));
+  EXPECT_TRUE(saved("kv_hit"));
+  EXPECT_FALSE(g.d().visible(g.slotPath(1)));
+  EXPECT_EQ(g.slots(), std::vector<int>{1});  // still placed
+  EXPECT_EQ(g.recordSlots(), std::vector<int>{1});
+  EXPECT_TRUE(locked());
+  EXPECT_EQ(trace("kv", 3), "3L 4 4");
+  EXPECT_EQ(frame("kvb"), 1);  // entered before the drop: it waits
+  EXPECT_FALSE(g.d().visible(g.slotPath(1)));
+  revisit("k_keep");
+  EXPECT_EQ(frame("kv"), 4);
+  EXPECT_EQ(trace("kvb", 2), "2L 3");
+  EXPECT_TRUE(g.d().visible(g.slotPath(1)));
+  EXPECT_TRUE(saved("kv_back"));
+  // Restored later, it hands out nothing twice.
+  g.mc().visiblefalse(1);
+  ASSERT_TRUE(g.slots().empty());
+  revisit("k_keep");
+  EXPECT_EQ(frame("kvb"), 3);
+  EXPECT_TRUE(g.slots().empty());
+}
+
+TEST_F(KindsModule, CopyWithItsOwnFramesSharesTheActingClipsFlags) {
+  enter("k_opentwin");
+  tap("kot.door");
+  EXPECT_TRUE(saved("ko_open"));
+  g.d().advance(201);
+  EXPECT_EQ(g.soundCount("slide_2"), 1);
+  EXPECT_EQ(trace("kot", 3), "3 3 3");
+  enter("k_open");
+  EXPECT_EQ(frame("ko"), 6);
+  ASSERT_TRUE(visible("ko.pt"));
+  g.pick(path("ko.pt"));
+  EXPECT_TRUE(saved("ko_taken"));
+  enter("k_opentwin");
+  EXPECT_EQ(frame("kot"), 4);  // its own entry rule: the empty cupboard
+  EXPECT_EQ(newSounds(), 0u);
+}
+
+TEST_F(KindsModule, FinalAnimationHidesTheControllersBackgroundAndEndsOnItsEndFrame) {
+  enter("k_finalbg");
+  ASSERT_TRUE(visible("bg"));
+  EXPECT_EQ(frame("kfb"), 1);
+  g.d().clip(path("kfb")).gotoAndPlay(2);  // as the final drop rule starts it
+  EXPECT_FALSE(visible("bg"));
+  EXPECT_TRUE(locked());
+  EXPECT_EQ(trace("kfb", 3), "3L 4L 5L");
+  g.d().frames(1);  // the end frame: "cong" at once, unlocked
+  EXPECT_EQ(g.label(), "cong");
+  EXPECT_FALSE(locked());
+}
+
+TEST_F(KindsModule, ResumedFinalAnimationHidesTheBackgroundAndPlaysOnToItsEnd) {
+  set({"kfb_go"});
+  enter("k_finalbg");
+  ASSERT_EQ(g.label(), "k_finalbg");  // shown with the flag: it is on its way out
+  g.d().restart();
+  g.d().tap("gameMc.continuebtn");
+  for (int i = 0; i < 300 && g.label() != "k_finalbg"; ++i) g.d().advance(1);
+  ASSERT_EQ(g.label(), "k_finalbg");
+  EXPECT_EQ(frame("kfb"), 4);
+  EXPECT_FALSE(visible("bg"));
+  EXPECT_FALSE(locked());
+  g.d().frames(1);
+  EXPECT_EQ(frame("kfb"), 5);
+  EXPECT_FALSE(visible("bg"));
+  g.d().frames(1);
+  EXPECT_EQ(g.label(), "cong");
+}
+
+TEST_F(KindsModule, StateViewChildFollowsItsOwnFlagOnEitherState) {
+  struct Case {
+    bool on, dark;
+  };
+  for (Case c : {Case{false, false}, Case{false, true}, Case{true, false}, Case{true, true}}) {
+    SCOPED_TRACE(std::to_string(c.on) + std::to_string(c.dark));
+    Game game;
+    game.newGame();
+    game.mc().saveFlag("ksc_on", c.on);
+    game.mc().saveFlag("ksc_dark", c.dark);
+    ASSERT_TRUE(game.mc().gotoView("k_statec"));
+    EXPECT_EQ(game.d().currentFrame("gameMc.ksc"), c.on ? 2 : 1);
+    EXPECT_EQ(game.d().visible("gameMc.ksc.dot"), !c.dark);
+    EXPECT_TRUE(game.d().visible("gameMc.ksc"));
+  }
+}
+
+TEST_F(KindsModule, StateViewChildTakesAFlagSetWhileShownOnTheNextEntry) {
+  enter("k_statec");
+  set({"ksc_dark"});
+  EXPECT_TRUE(visible("ksc.dot"));
+  revisit("k_statec");
+  EXPECT_FALSE(visible("ksc.dot"));
+}
+
+// Two keys in slots 1 and 2, then `view`.
+void twoKeysAt(Game& g, const char* view) {
+  g.mc().gotoView("k_pick");
+  g.pick("gameMc.kp.pt");
+  g.pick("gameMc.kp.pt2");
+  ASSERT_EQ(g.slots(), (std::vector<int>{1, 1}));
+  g.mc().gotoView(view);
+}
+
+TEST_F(KindsModule, BoardWithHiddenSocketsShowsEachOnceFilled) {
+  twoKeysAt(g, "k_board71");
+  EXPECT_FALSE(visible("kw.i1"));
+  EXPECT_FALSE(visible("kw.i2"));
+  g.d().drag(g.slotPath(1), path("kw.f"));
+  EXPECT_TRUE(saved("kwhit1"));
+  EXPECT_TRUE(visible("kw.i1"));
+  EXPECT_FALSE(visible("kw.i2"));
+  revisit("k_board71");
+  EXPECT_TRUE(visible("kw.i1"));
+  EXPECT_FALSE(visible("kw.i2"));
+  EXPECT_EQ(frame("kw"), 1);
+}
+
+TEST_F(KindsModule, BoardWithHiddenSocketsJumpsOnlyWhileItsConditionHolds) {
+  for (bool exit : {false, true}) {
+    SCOPED_TRACE(exit);
+    Game game;
+    game.newGame();
+    if (exit) game.mc().saveFlag("kw_exit");
+    twoKeysAt(game, "k_board71");
+    game.d().drag(game.slotPath(1), "gameMc.kw.f");
+    game.d().advance(300);
+    game.d().drag(game.slotPath(1), "gameMc.kw.f");
+    EXPECT_TRUE(game.mc().getFlag("kw_done"));
+    EXPECT_TRUE(game.d().visible("gameMc.kw.i2"));
+    game.d().advance(450);
+    EXPECT_EQ(game.d().currentFrame("gameMc.kw"), 1);
+    for (int i = 0; i < 100 && game.d().currentFrame("gameMc.kw") == 1; ++i) game.d().advance(1);
+    EXPECT_EQ(game.d().currentFrame("gameMc.kw"), 2);
+    EXPECT_FALSE(game.mc().mouseChildren());
+    game.d().advance(300);
+    EXPECT_EQ(game.label(), exit ? "main1" : "k_board71");
+    EXPECT_TRUE(game.mc().mouseChildren());
+    if (!exit) {
+      EXPECT_EQ(game.d().currentFrame("gameMc.kw"), 4);
+    }
+    // Shown again complete: the same jump, decided by the same flag.
+    game.mc().gotoView("main2");
+    game.mc().gotoView("k_board71");
+    EXPECT_EQ(game.label(), exit ? "main1" : "k_board71");
+  }
+}
+
+TEST_F(KindsModule, StagedTargetWiresItsTapStageAfterTheDrop) {
+  pickBox();
+  enter("k_dropo");
+  g.d().drag(g.slotPath(1), path("kto.bhit"));
+  EXPECT_TRUE(saved("kto_hit"));
+  EXPECT_TRUE(locked());
+  EXPECT_EQ(trace("kto", 2), "3 3");
+  EXPECT_TRUE(unsaved("kto_lid"));
+  g.d().advance(10);  // off the frame beat: the start and a frame tick do not coincide
+  tap("kto.lid");
+  EXPECT_TRUE(saved("kto_lid"));
+  EXPECT_EQ(g.soundCount("click_2"), 1);
+  g.d().advance(190);
+  EXPECT_EQ(frame("kto"), 3);
+  waitLeave("kto", 3, 20);
+  EXPECT_EQ(frame("kto"), 4);
+  EXPECT_TRUE(locked());
+  EXPECT_EQ(trace("kto", 2), "5 5");
+  ASSERT_TRUE(visible("kto.pt"));
+  g.pick(path("kto.pt"));
+  EXPECT_TRUE(saved("kto_taken"));
+}
+
+TEST_F(KindsModule, StagedTargetLeftAtItsTapStageWiresItAgainOnReturn) {
+  set({"kto_hit"});
+  enter("k_dropo");
+  ASSERT_EQ(frame("kto"), 3);
+  tap("kto.lid");
+  g.d().advance(100);
+  enter("main1");
+  g.d().advance(500);
+  EXPECT_FALSE(locked());
+  enter("k_dropo");
+  EXPECT_EQ(frame("kto"), 5);
+  EXPECT_TRUE(visible("kto.pt"));
+}
+
+TEST_F(KindsModule, OpenerHidesTheViewsHintOnItsDoneFrame) {
+  enter("k_hint");
+  ASSERT_TRUE(visible("hint2"));
+  tap("khb.door");
+  EXPECT_TRUE(saved("khb_open"));
+  g.d().advance(201);
+  EXPECT_EQ(frame("khb"), 2);
+  EXPECT_TRUE(visible("hint2"));
+  g.d().frames(1);
+  EXPECT_TRUE(visible("hint2"));
+  g.d().frames(1);
+  EXPECT_EQ(frame("khb"), 4);
+  EXPECT_FALSE(visible("hint2"));
+  revisit("k_hint");
+  EXPECT_FALSE(visible("hint2"));
+}
+
+TEST_F(KindsModule, CopyWithoutTheHintEffectLeavesTheHintUntilTheViewIsShownAgain) {
+  enter("k_hint");
+  tap("khc.door");
+  EXPECT_TRUE(saved("khb_open"));
+  g.d().advance(400);
+  EXPECT_EQ(frame("khc"), 4);
+  EXPECT_EQ(frame("khb"), 1);  // the shared flag shows on the next entry
+  EXPECT_TRUE(visible("hint2"));
+  revisit("k_hint");
+  EXPECT_FALSE(visible("hint2"));
+  EXPECT_EQ(frame("khb"), 4);
+  EXPECT_EQ(frame("khc"), 4);
 }
 
 }  // namespace
