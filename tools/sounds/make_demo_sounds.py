@@ -4,23 +4,13 @@
 Run it from the repository root; the WAVs are committed, so the build does not need Python.
 """
 import math
-import struct
-import sys
-from pathlib import Path
 
-RATE = 22050
+from wavkit import RATE, noise, write_all
 
-
-def noise():
-    """A fixed linear congruential generator, so every run writes the same bytes."""
-    state = 12345
-    while True:
-        state = (state * 1103515245 + 12345) & 0x7FFFFFFF
-        yield state / 0x3FFFFFFF - 1.0
 
 
 def click(seconds=0.06):
-    n = noise()
+    n = noise(12345)
     out = []
     for i in range(int(RATE * seconds)):
         t = i / RATE
@@ -53,18 +43,9 @@ def creak(seconds=0.5):
     return out
 
 
-def write_wav(path, samples):
-    data = b"".join(struct.pack("<h", max(-32767, min(32767, int(s * 32767)))) for s in samples)
-    header = b"RIFF" + struct.pack("<I", 36 + len(data)) + b"WAVE"
-    fmt = b"fmt " + struct.pack("<IHHIIHH", 16, 1, 1, RATE, RATE * 2, 2, 16)
-    path.write_bytes(header + fmt + b"data" + struct.pack("<I", len(data)) + data)
-
 
 def main():
-    out = Path(sys.argv[1] if len(sys.argv) > 1 else "assets/demo/sounds")
-    out.mkdir(parents=True, exist_ok=True)
-    for name, samples in (("click", click()), ("unlock", chime()), ("door", creak())):
-        write_wav(out / f"{name}.wav", samples)
+    write_all("assets/demo/sounds", (("click", click()), ("unlock", chime()), ("door", creak())))
 
 
 if __name__ == "__main__":

@@ -5,24 +5,14 @@ arrowsnd_20: the soft whoosh of a hotspot or arrow; itemcollect_20: the two-note
 Run it from the repository root; the WAVs are committed, so the build does not need Python.
 """
 import math
-import struct
-import sys
-from pathlib import Path
 
-RATE = 22050
+from wavkit import RATE, noise, write_all
 
-
-def noise():
-    """A fixed linear congruential generator, so every run writes the same bytes."""
-    state = 2026
-    while True:
-        state = (state * 1103515245 + 12345) & 0x7FFFFFFF
-        yield state / 0x3FFFFFFF - 1.0
 
 
 def arrow(seconds=0.16):
     """Filtered noise under a falling tone."""
-    n = noise()
+    n = noise(2026)
     out = []
     low = 0.0
     phase = 0.0
@@ -47,18 +37,9 @@ def collect(seconds=0.45):
     return out
 
 
-def write_wav(path, samples):
-    data = b"".join(struct.pack("<h", max(-32767, min(32767, int(s * 32767)))) for s in samples)
-    header = b"RIFF" + struct.pack("<I", 36 + len(data)) + b"WAVE"
-    fmt = b"fmt " + struct.pack("<IHHIIHH", 16, 1, 1, RATE, RATE * 2, 2, 16)
-    path.write_bytes(header + fmt + b"data" + struct.pack("<I", len(data)) + data)
-
 
 def main():
-    out = Path(sys.argv[1] if len(sys.argv) > 1 else "assets/game1/sounds")
-    out.mkdir(parents=True, exist_ok=True)
-    for name, samples in (("arrowsnd_20", arrow()), ("itemcollect_20", collect())):
-        write_wav(out / f"{name}.wav", samples)
+    write_all("assets/game1/sounds", (("arrowsnd_20", arrow()), ("itemcollect_20", collect())))
 
 
 if __name__ == "__main__":
