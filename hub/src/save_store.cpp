@@ -13,6 +13,12 @@ namespace mv::hub {
 SaveStore::SaveStore(std::filesystem::path dataDir, amf::FileSystem& files)
     : dataDir_(std::move(dataDir)), files_(files) {}
 
+void SaveStore::removeStaleTemporaries() {
+  for (const std::filesystem::path& path : {savePath(), legacyPath()})
+    if (std::size_t removed = amf::removeStaleTemporaries(path, files_))
+      stage::trace("hub: removed " + std::to_string(removed) + " unfinished temporary file(s) of " + path.string());
+}
+
 amf::ObjectPtr SaveStore::readSave() { return read(savePath()); }
 amf::ObjectPtr SaveStore::readLegacy() { return read(legacyPath()); }
 
@@ -98,6 +104,7 @@ std::int32_t addCoins(std::int32_t a, std::int32_t b) {
 }
 
 void readAtStartUp(HubRoot& hub) {
+  hub.saves().removeStaleTemporaries();
   amf::ObjectPtr read = hub.saves().readSave();
   if (!read) return;  // the defaults stay; the first write creates the file
   hub.sharedobj3 = read;
