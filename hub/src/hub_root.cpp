@@ -1,6 +1,8 @@
 #include "mv/hub/hub_root.hpp"
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "mv/hub/module_host/hub_module_host.hpp"
 #include "mv/stage/lifecycle.hpp"
@@ -36,12 +38,19 @@ HubRoot::~HubRoot() {
 }
 
 void HubRoot::onConstructed() {
+  // Every screen's set-up first restores the stacking the new screen's instances upset.
+  auto screen = [this](std::string_view label, std::function<void()> setUp) {
+    addFrameScript(label, [this, setUp = std::move(setUp)] {
+      if (economy_) economy_->keepOnTop();
+      setUp();
+    });
+  };
   addFrameScript(1, [this] { startUp(); });
-  addFrameScript("lang", [this] { enterLang(); });
-  addFrameScript("levelselect", [this] { enterLevelSelect(); });
+  screen("lang", [this] { enterLang(); });
+  screen("levelselect", [this] { enterLevelSelect(); });
   for (int k = 1; k <= 4; ++k)
-    addFrameScript(kSections[static_cast<std::size_t>(k - 1)].label, [this, k] { sections_->enter(k); });
-  addFrameScript("gamepage", [this] { enterGamePage(); });
+    screen(kSections[static_cast<std::size_t>(k - 1)].label, [this, k] { sections_->enter(k); });
+  screen("gamepage", [this] { enterGamePage(); });
 }
 
 amf::ObjectPtr HubRoot::gameRecord(int n) const {
