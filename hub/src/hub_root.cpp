@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "mv/hub/economy/language_texts.hpp"
 #include "mv/hub/module_host/hub_module_host.hpp"
 #include "mv/stage/lifecycle.hpp"
 #include "mv/stage/owner.hpp"
@@ -278,15 +279,7 @@ void HubRoot::Titlecontinuefun15() { moduleHost_->page().Titlecontinuefun15(); }
 
 void HubRoot::MainMenu() { moduleHost_->page().MainMenu(); }
 
-void HubRoot::localise(stage::DisplayObject& root) const {
-  if (languge.empty()) return;
-  if (Clip* clip = root.asClip(); clip && clip->symbolName().rfind("text.", 0) == 0) {
-    clip->gotoAndStop(languge);
-    return;
-  }
-  if (auto* container = root.asContainer())
-    for (int i = 0; i < container->numChildren(); ++i) localise(*container->childAt(i));
-}
+void HubRoot::localise(stage::DisplayObject& root) const { localiseTexts(root, languge); }
 
 // ---- Save file --------------------------------------------------------------------------------
 
