@@ -68,7 +68,10 @@ void LangButtonMc::lan_btnfn(stage::Event&) {
 
 // ---- ShareButtonMc
 void ShareButtonMc::onConstructed() {
-  addFrameScript(1, [this] { addEventListener(EventType::Click, this, &ShareButtonMc::faceFun); });
+  addFrameScript(1, [this] {
+    setButtonMode(true);
+    addEventListener(EventType::Click, this, &ShareButtonMc::faceFun);
+  });
 }
 
 void ShareButtonMc::faceFun(stage::Event&) {
@@ -104,8 +107,10 @@ void WalkthroughButtonMc::faceFun(stage::Event&) {
 void MainMenuButtonMc::onConstructed() {
   addFrameScript(1, [this] {
     stop();
-    if (auto* b = getChild<stage::InteractiveObject>("MainMeneumc"))
+    if (auto* b = getChild<stage::InteractiveObject>("MainMeneumc")) {
+      b->setButtonMode(true);
       b->addEventListener(EventType::Click, this, &MainMenuButtonMc::ff);
+    }
   });
 }
 

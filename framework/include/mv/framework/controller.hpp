@@ -173,6 +173,10 @@ class GameController : public contract::GameController, public clips::ClipHost {
   void gameView();
   void congView();
   void onView(std::string_view label);
+  // The click router acts on a tap of an object of this name (a hotspot, a room or back button).
+  bool routesTap(std::string_view name) const;
+  // Button mode (the hand) on every object below `node` that the router acts on.
+  void markTappables(stage::DisplayObject& node);
   void runAction(const ViewAction& a);
   void setupHint(int n);
   void takePickup(stage::Event& e);
