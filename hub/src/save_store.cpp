@@ -13,6 +13,12 @@ namespace mv::hub {
 SaveStore::SaveStore(std::filesystem::path dataDir, amf::FileSystem& files)
     : dataDir_(std::move(dataDir)), files_(files) {}
 
+void SaveStore::removeStaleTemporaries() {
+  for (const std::filesystem::path& path : {savePath(), legacyPath()})
+    if (std::size_t removed = amf::removeStaleTemporaries(path, files_))
+      stage::trace("hub: removed " + std::to_string(removed) + " unfinished temporary file(s) of " + path.string());
+}
+
 amf::ObjectPtr SaveStore::readSave() { return read(savePath()); }
 amf::ObjectPtr SaveStore::readLegacy() { return read(legacyPath()); }
 
@@ -91,6 +97,7 @@ void restoreLanguage(HubRoot& hub, const amf::Object& o) {
 }  // namespace
 
 void readAtStartUp(HubRoot& hub) {
+  hub.saves().removeStaleTemporaries();
   amf::ObjectPtr read = hub.saves().readSave();
   if (!read) return;  // the defaults stay; the first write creates the file
   hub.sharedobj3 = read;

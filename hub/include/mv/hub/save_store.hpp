@@ -26,6 +26,8 @@ class SaveStore {
   std::filesystem::path savePath() const { return dataDir_ / kSaveFileName; }
   std::filesystem::path legacyPath() const { return dataDir_ / kLegacyFileName; }
 
+  // Removes what writes of both files left behind when the program was killed midway.
+  void removeStaleTemporaries();
   // The object a file holds, or null (with a trace for anything but a missing file). A file that
   // holds something other than an object is kept aside like an undecodable one.
   amf::ObjectPtr readSave();

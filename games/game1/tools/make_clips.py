@@ -1,20 +1,21 @@
 #!/usr/bin/env python3
-"""Writes game 1's clip timelines (the JSON files beside this script) from the tables below.
+"""Writes game 1's clip timelines (../assets/clips/*.json) from the tables below:
 
-    python3 make_clips.py               # without the framework's furniture (HUD, inventory, buttons)
-    python3 make_clips.py --framework   # with it: needs the game pack baked with assets/framework
-                                        # included (baker --include), since the clips then place
-                                        # framework symbols and pictures
+    python3 games/game1/tools/make_clips.py
 
-Places and frames follow ../VIEWS.md; CLIPS.md lists what comes out. Change the tables here and run
+The controller places the framework's furniture (HUD, inventory, buttons), so the game's pack is baked
+with assets/framework included. Places and frames follow ../assets/VIEWS.md; ../assets/CLIPS.md lists
+what comes out. Change the tables here and run
 the script again rather than editing the JSON.
 """
-import json
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-FRAMEWORK = "--framework" in sys.argv[1:]
+OUT = os.path.join(HERE, "..", "assets", "clips")
+sys.path.insert(0, os.path.normpath(os.path.join(HERE, "..", "..", "..", "tools")))
+from mvkit.clips import pic, sym, hit, symbol, write_library  # noqa: E402
+from mvkit import screen  # noqa: E402
 
 ITEM_PICTURES = {
     1: "item-1-ladder", 2: "item-2-cup", 3: "item-3-box-crate", 4: "item-4-rocket", 5: "item-5-bottle",
@@ -26,51 +27,7 @@ ITEM_PICTURES = {
 }
 
 
-# ---- placement helpers ----
-
-def pic(picture, x=0, y=0, frames=None, name=None, keys=None, quiet=True, **kw):
-    """A picture; quiet pictures take no pointer input (taps reach what lies under them)."""
-    p = {}
-    if name:
-        p["name"] = name
-    p["picture"] = picture
-    if x:
-        p["x"] = x
-    if y:
-        p["y"] = y
-    if frames is not None:
-        p["frames"] = frames
-    p.update(kw)
-    if keys:
-        p["keys"] = keys
-    if quiet:
-        p["mouseEnabled"] = False
-    return p
-
-
-def sym(symbol, x=0, y=0, frames=None, name=None, keys=None, **kw):
-    p = {}
-    if name:
-        p["name"] = name
-    p["symbol"] = symbol
-    if x:
-        p["x"] = x
-    if y:
-        p["y"] = y
-    if frames is not None:
-        p["frames"] = frames
-    p.update(kw)
-    if keys:
-        p["keys"] = keys
-    return p
-
-
-def hit(name, x, y, w, h, frames=None):
-    p = {"name": name, "hit": {"rect": [x, y, w, h]}}
-    if frames is not None:
-        p["frames"] = frames
-    return p
-
+# ---- placement helpers of this game ----
 
 def item(n, x, y, size, name=None, frames=None, **kw):
     """Item n's picture filling the square (x, y, size): an instance of ItemPic<n>, so that it is a
@@ -78,35 +35,8 @@ def item(n, x, y, size, name=None, frames=None, **kw):
     return sym(f"ItemPic{n}", x + size / 2, y + size / 2, frames=frames, name=name, scale=round(size / 64, 4), **kw)
 
 
-def text(name, x, y, w, h, size, color, bold=True, align="center", frames=None):
-    p = {"name": name, "x": x, "y": y,
-         "text": {"text": "", "font": "sans", "size": size, "color": color, "align": align, "bold": bold,
-                  "width": w, "height": h}}
-    if frames is not None:
-        p["frames"] = frames
-    return p
-
-
-def symbol(name, cls=None, frames=None, labels=None, stops=None, layers=None, comment=None):
-    s = {"name": name}
-    if comment:
-        s["comment"] = comment
-    if cls:
-        s["class"] = cls
-    if frames:
-        s["frames"] = frames
-    if labels:
-        s["labels"] = {str(k): v for k, v in sorted(labels.items())}
-    if stops:
-        s["stops"] = sorted(stops)
-    s["layers"] = [{"name": n, "placements": ps} for n, ps in layers]
-    return s
-
-
 def write(filename, symbols, comment):
-    with open(os.path.join(HERE, filename), "w") as f:
-        json.dump({"comment": comment, "symbols": symbols}, f, indent=1)
-        f.write("\n")
+    write_library(os.path.join(OUT, filename), symbols, comment)
 
 
 GEN = "Written by make_clips.py from ../VIEWS.md; change the script and run it again."
@@ -125,16 +55,14 @@ common.append(symbol("G1Dial", frames=10, stops=range(1, 11), layers=[("digit", 
 # the slot is pressed on its own pictures, so they take the pointer
 slot_items = [pic(ITEM_PICTURES[k], frames=k, scale=0.86, quiet=False) for k in range(1, 22)]
 slot_layers = []
-if FRAMEWORK:
-    slot_layers.append(("frame", [pic("slot-frame", frames=[1, 24], quiet=False)]))
+slot_layers.append(("frame", [pic("slot-frame", frames=[1, 24], quiet=False)]))
 slot_layers.append(("item", slot_items))
 common.append(symbol("containermc_20", cls="containermc_20", frames=24, stops=range(1, 25), layers=slot_layers,
                     comment="Inventory slot i<k> (centre origin, 70 x 70): frame k shows item k; 22-24 unused."))
 
 fly_items = [pic(ITEM_PICTURES[k], frames=k) for k in range(1, 22)]
 fly_layers = []
-if FRAMEWORK:
-    fly_layers.append(("glow", [pic("flyin-glow", frames=[1, 24])]))
+fly_layers.append(("glow", [pic("flyin-glow", frames=[1, 24])]))
 fly_layers.append(("item", fly_items))
 common.append(symbol("tweenMc_20", frames=24, stops=range(1, 25), layers=fly_layers,
                     comment="The pick-up's fly-in (centre origin): frame k shows item k; 22-24 unused."))
@@ -566,30 +494,23 @@ content[63].append(sym("Lock1Mc", name="lock1"))
 content[64].append(sym("Lock2Mc", name="lock2"))
 content[65].append(sym("AmcMc", name="amc"))
 
-LIGHT, DARK = "#f7efdc", "#2b1d14"
 
 # screens
 nav = {f: [] for f in VIEWS}  # back arrow, close button, screen buttons; above the hotspots
-if FRAMEWORK:
-    content[11].append(pic("instructions-panel", 40, 40))
-    nav[1] += [sym("FwPlayButton", 270, 232, name="playbtn"), sym("FwContinueStart", 180, 310, name="continuebtn"),
-               sym("StartPopupMc", 180, 100, name="sharedPopup")]
-    nav[11].append(sym("FwGoButton", 724, 424, name="backbtn"))
-    content[76].append(pic("score-panel", 235, 92))
-    nav[76] += [sym("FwPlayAgainButton", 340, 300, name="playagnbtn"), sym("FwMenuBigButton", 460, 300, name="MainMeneumc")]
-else:  # stand-ins with the same names until the framework's furniture can be placed
-    nav[1] += [hit("playbtn", 213, 175, 116, 117), hit("continuebtn", 180, 310, 180, 56)]
-    nav[11].append(hit("backbtn", 686, 386, 76, 77))
-    nav[76] += [hit("playagnbtn", 305, 265, 72, 73), hit("MainMeneumc", 425, 265, 72, 73)]
-nav[76].append(text("score", 335, 156, 206, 52, 40, LIGHT))
+content[11].append(screen.instructions_panel())
+nav[1] += screen.start_buttons()
+nav[11].append(screen.instructions_button())
+content[76].append(screen.score_panel())
+nav[76] += screen.end_buttons()
+nav[76].append(screen.score_text())
 
 for f, (label, _) in VIEWS.items():
     if label.startswith("zoom"):
-        nav[f].append(sym("FwBackArrow", 313, 436, name="downbtn") if FRAMEWORK else hit("downbtn", 313, 436, 84, 40))
+        nav[f].append(screen.back_arrow())
     if f in INNER:
-        nav[f].append(sym("FwCloseButton", 682, 68, name="closeBtn") if FRAMEWORK else hit("closeBtn", 661, 47, 44, 45))
-    if f in HINTS and FRAMEWORK:
-        nav[f].append(sym("HintButtonMc", 630, 70, name=f"hint{HINTS[f]}"))
+        nav[f].append(screen.close_button())
+    if f in HINTS:
+        nav[f].append(screen.hint_button(HINTS[f]))
 
 stack = {}
 for f, (label, bg) in VIEWS.items():
@@ -612,24 +533,7 @@ for i in range(depth):
 
 # the furniture of the game views, kept from "game" (21) to the last inner view (66)
 G = [21, 66]
-fixed = []
-if FRAMEWORK:
-    fixed.append(("hud", [sym("FwHud", frames=G)]))
-fixed += [("timeText", [text("timeText", 114, 9, 67, 22, 16, LIGHT, frames=G)]),
-          ("txtCoins", [text("txtCoins", 218, 9, 67, 22, 16, LIGHT, frames=G)]),
-          ("txtObject", [text("txtObject", 314, 9, 262, 22, 15, DARK, frames=G)])]
-if FRAMEWORK:
-    fixed += [("pausebut", [sym("FwPauseButton", 4, 2, name="pausebut", frames=G)]),
-              ("btnMute", [sym("FwMuteButton", 44, 2, name="btnMute", frames=G)]),
-              ("lang", [sym("LangButtonMc", 604, 2, name="langbtn", frames=G)]),
-              ("walk", [sym("WalkthroughButtonMc", 643, 2, name="walkbtn", frames=G)]),
-              ("rate", [sym("RatingButtonMc", 682, 2, name="ratebtn", frames=G)]),
-              ("share", [sym("ShareButtonMc", 721, 2, name="sharebtn", frames=G)]),
-              ("menu", [sym("MainMenuButtonMc", 760, 2, name="menubtn", frames=G)]),
-              ("mcContent", [sym("FwInventory", 679, 70, name="mcContent", frames=G)]),
-              ("mcScrollbar", [sym("ScrollbarMc", 787, 76, name="mcScrollbar", frames=G)]),
-              ("pauseMc", [sym("PausePanelMc", name="pauseMc", frames=G)])]
-layers += fixed
+layers += screen.furniture(G)
 
 labels = {f: v[0] for f, v in VIEWS.items()}
 stops = sorted(set(VIEWS) | set(UNUSED_VIEW_FRAMES))
@@ -638,8 +542,5 @@ controller = symbol("GameMc_20", "GameMc_20", 76, labels, stops, layers,
                     "Frames 38, 45, 48, 49, 51 and 59 are unused views.")
 root = symbol("Game1", "Game1", 1, None, [1], [("gameMc", [sym("GameMc_20", name="gameMc")])],
               "Game 1's module root: one frame holding the controller gameMc.")
-write("game1_controller.json", [root, controller],
-      GEN + (" With the framework's furniture." if FRAMEWORK else
-             " Without the framework's furniture (run with --framework once the pack includes it)."))
-print("wrote game1_common.json, game1_scenes.json, game1_locks.json, game1_controller.json"
-      + (" (with the framework)" if FRAMEWORK else ""))
+write("game1_controller.json", [root, controller], GEN + " With the framework's furniture.")
+print("wrote game1_common.json, game1_scenes.json, game1_locks.json, game1_controller.json")

@@ -1,4 +1,4 @@
-"""What the sound generators share: the sample rate, a seeded noise source and the WAV writer."""
+"""Sound effects: the sample rate, a seeded noise source and the WAV writer (22050 Hz 16-bit mono)."""
 import struct
 import sys
 from pathlib import Path
@@ -23,7 +23,7 @@ def write_wav(path, samples):
 
 
 def write_all(default_folder, sounds):
-    """Writes each (name, samples) as name.wav into argv[1], or the default folder."""
+    """Writes each (name, samples) as name.wav into argv[1], or the default folder; samples in -1..1."""
     out = Path(sys.argv[1] if len(sys.argv) > 1 else default_folder)
     out.mkdir(parents=True, exist_ok=True)
     for name, samples in sounds:

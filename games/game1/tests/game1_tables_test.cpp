@@ -115,7 +115,7 @@ TEST_F(Game1Tables, FlagsAndItemsAreTheGamesOwn) {
 }
 
 TEST_F(Game1Tables, EveryViewAndHotspotExistsOnTheController) {
-  EXPECT_EQ(viewFrame("cong"), fw::moduleSettings(1).endFrame);
+  EXPECT_EQ(viewFrame("cong"), game1::moduleSettings().endFrame);
   for (const fw::ViewRow& v : t.views) {
     ASSERT_TRUE(viewFrame(v.label)) << v.label;
     for (const fw::ViewAction& a : v.onEntry) {
@@ -168,7 +168,7 @@ TEST_F(Game1Tables, InnerViewsUsedUpRowsAndHints) {
   for (const fw::UsedUpRow& r : t.usedUp) {
     for (const std::string& c : r.condition) EXPECT_TRUE(isFlag(c)) << c;
   }
-  const auto buttons = fw::moduleSettings(1).hintButtons;
+  const auto buttons = game1::moduleSettings().hintButtons;
   ASSERT_EQ(t.hints.size(), 15u);
   for (const fw::HintRow& h : t.hints) {
     EXPECT_NE(std::find(buttons.begin(), buttons.end(), h.hint), buttons.end()) << h.hint;

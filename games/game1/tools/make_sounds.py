@@ -2,11 +2,15 @@
 """Writes game 1's sound effects: short, deterministic, 22050 Hz 16-bit mono WAVs.
 
 arrowsnd_20: the soft whoosh of a hotspot or arrow; itemcollect_20: the two-note pling of a pick-up.
-Run it from the repository root; the WAVs are committed, so the build does not need Python.
+The WAVs are committed, so the build does not need Python.
 """
 import math
+import os
+import sys
 
-from wavkit import RATE, noise, write_all
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.normpath(os.path.join(HERE, "..", "..", "..", "tools")))
+from mvkit.sounds import RATE, noise, write_all  # noqa: E402
 
 
 
@@ -39,7 +43,7 @@ def collect(seconds=0.45):
 
 
 def main():
-    write_all("assets/game1/sounds", (("arrowsnd_20", arrow()), ("itemcollect_20", collect())))
+    write_all(os.path.join(HERE, "..", "assets", "sounds"), (("arrowsnd_20", arrow()), ("itemcollect_20", collect())))
 
 
 if __name__ == "__main__":

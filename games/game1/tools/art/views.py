@@ -196,6 +196,6 @@ w('\n## Room pictures that change\n')
 w('- main1 `bg`: frame 1 beach.svg, frame 2 beach-after.svg (chest open, the tower\'s top fallen in the sand).\n'
   '- main1 `vi` (chest-padlock-room.svg) and `vi1` (tower-top.svg at scale 0.31) stand over the frame-1 background and are hidden once the cylinder is taken.\n'
   '- The cabin door, the shelf and the cave keep their closed look in main1; their open states are in the close-ups.\n')
-from lib import REPO
-open(__import__('os').path.join(REPO, 'assets', 'game1', 'VIEWS.md'), 'w').write('\n'.join(out) + '\n')
+from lib import GAME
+open(__import__('os').path.join(GAME, 'assets', 'VIEWS.md'), 'w').write('\n'.join(out) + '\n')
 

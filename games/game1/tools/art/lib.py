@@ -1,8 +1,7 @@
 # Small SVG toolkit for the game-1 scene art.
 import os, re, math, random
-import os
-REPO = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..')
-OUT = os.path.join(REPO, 'assets', 'game1', 'art')
+GAME = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..')
+OUT = os.path.join(GAME, 'assets', 'art')
 
 def _hex(c):
     c = c.lstrip('#'); return [int(c[i:i+2], 16) for i in (0, 2, 4)]
@@ -117,7 +116,7 @@ def star_pts(cx, cy, r1, r2, n=5, rot=-90):
     return pts
 def rnd(seed): return random.Random(seed)
 
-ITEMS = os.path.join(REPO, 'assets', 'game1', 'art', 'items')
+ITEMS = os.path.join(OUT, 'items')
 _icount = [0]
 def item_art(num, s=1.0, tx=0, ty=0, rot=0):
     """Inline copy of an inventory item's artwork (drawn around its centre in a 64 x 64 box)."""

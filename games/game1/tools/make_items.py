@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
-"""Writes game 1's inventory item pictures (item-<n>-<what>.svg) and ITEMS.md in this folder.
+"""Writes game 1's inventory item pictures (item-<n>-<what>.svg) and ITEMS.md into ../assets/art/items.
 
 Each picture is drawn around its centre in a 64 x 64 box (viewBox -32 -32 64 64), filling about 80 % of it,
 with the house outline (a soft darker tone of each fill, 2 units) and light from the upper left.
-Deterministic. Usage: python3 assets/game1/art/items/make_items.py [--out DIR]
+Deterministic. Usage: python3 games/game1/tools/make_items.py [--out DIR]
 """
 import argparse
 import math
@@ -12,9 +12,9 @@ import sys
 sys.dont_write_bytecode = True
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.normpath(os.path.join(HERE, "..", "..", "..", "framework", "tools")))
-from artkit import (darker, lighter, f, rect, circle, ellipse, path, line, poly, g, rrect,  # noqa: E402
-                    star_pts, WOOD_D, WOOD_M, WOOD_L, SEA_D, SEA_M, SEA_L, SAND, PAPER, BRASS, RED, INK)
+sys.path.insert(0, os.path.normpath(os.path.join(HERE, "..", "..", "..", "tools")))
+from mvkit.svg import darker, lighter, f, rect, circle, ellipse, path, line, poly, g, rrect, star_pts  # noqa: E402
+from mvkit.palette import WOOD_D, WOOD_M, WOOD_L, SEA_D, SEA_M, SEA_L, SAND, PAPER, BRASS, RED, INK  # noqa: E402
 
 SW = 2          # the house outline
 HI = "#ffffff"  # highlight
@@ -495,17 +495,17 @@ def measure(body):
 
 def main():
     ap = argparse.ArgumentParser()
-    ap.add_argument("--out", default=HERE)
+    ap.add_argument("--out", default=os.path.join(HERE, "..", "assets", "art", "items"))
     ap.add_argument("--refit", action="store_true", help="measure every drawing and print a new FIT table")
     a = ap.parse_args()
     if a.refit:
         print("FIT = {%s}" % ", ".join("%d: %r" % (n, measure(fn())) for n, _, _, fn, _ in ITEMS))
         return
     rows = ["# Game 1: inventory items", "",
-            "Written by `make_items.py` in this folder (change it and run it again rather than editing the SVGs).",
+            "Written by `games/game1/tools/make_items.py` (change it and run it again rather than editing the SVGs).",
             "Each picture is drawn around its centre in a 64 x 64 box (viewBox -32 -32 64 64, registration point at",
             "the centre), filling about 80 % of it, on a transparent ground. Shown at scale 1 on a 70 x 70 slot",
-            "frame (`../../../framework/art/slot-frame.svg`, also centred) and in the fly-in (`tweenMc_20`) frame of",
+            "frame (`assets/framework/art/slot-frame.svg`, also centred) and in the fly-in (`tweenMc_20`) frame of",
             "the same number. Items 22 to 24 are never picked up and have no picture.", "",
             "| item | name shown | file | what it shows |", "|---|---|---|---|"]
     for n, name, slug, fn, what in ITEMS:

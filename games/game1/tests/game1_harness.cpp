@@ -12,7 +12,7 @@ namespace fw = mv::framework;
 namespace {
 
 std::vector<std::shared_ptr<const mv::stage::SymbolSource>> libraries() {
-  static auto game = mv::testing::Driver::loadPack(GAME1_PLAY_PACK_FILE);
+  static auto game = mv::testing::Driver::loadPack(GAME1_PACK_FILE);
   return {game};
 }
 
