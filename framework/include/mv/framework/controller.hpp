@@ -102,6 +102,7 @@ class GameController : public contract::GameController, public clips::ClipHost {
   void mouseOut(stage::Event& e);
   void ScrollbarContentExampleView();
   void update(double fraction);
+  double scrollOverflow() const;  // how far the filled slots reach below the scroll window
   InventorySlot* slot(int k) const;  // i<k> of mcContainer
   stage::Clip* mcContainer() const;
   bool placed(int k) const;
