@@ -35,6 +35,9 @@ function(mirevault_game_module lib)
   endif()
   string(MAKE_C_IDENTIFIER ${lib} id)
   string(TOUPPER ${id} ID)
+  if(NOT MIREVAULT_MODULE_PACK_DIR)
+    message(FATAL_ERROR "mirevault_game_module(${lib}): MIREVAULT_MODULE_PACK_DIR is not set")
+  endif()
   set(pack ${MIREVAULT_MODULE_PACK_DIR}/${lib}.pack)
 
   # A module's clips place the game-screen furniture, so its pack carries the framework's library.

@@ -84,6 +84,18 @@ def view_layers(stack):
     return layers
 
 
+def stacked(name, placements, frames=None):
+    """Layers <name>1, <name>2, ... holding one placement each, bottom to top, each spanning `frames`
+    when given (placements on one layer must not overlap in time)."""
+    out = []
+    for i, p in enumerate(placements):
+        p = dict(p)
+        if frames is not None:
+            p["frames"] = frames
+        out.append((f"{name}{i + 1}", [p]))
+    return out
+
+
 def write_library(path, symbols, comment):
     """One clip file {"comment", "symbols"} (indent 1, a final newline)."""
     with open(path, "w") as f:
