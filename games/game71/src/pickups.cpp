@@ -58,6 +58,10 @@ std::vector<ClipRow> pickupRows() {
   return rows;
 }
 
-std::vector<ClipRow> clipRows() { return pickupRows(); }
+std::vector<ClipRow> clipRows() {
+  std::vector<ClipRow> rows = pickupRows();
+  for (ClipRow& r : doorRows()) rows.push_back(std::move(r));
+  return rows;
+}
 
 }  // namespace game71

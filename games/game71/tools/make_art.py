@@ -14,6 +14,7 @@ from mvkit import svg  # noqa: E402
 
 import art_items  # noqa: E402
 import art_closeups  # noqa: E402
+import art_clips  # noqa: E402
 import art_rooms  # noqa: E402
 
 
@@ -22,6 +23,7 @@ def main():
     art_items.write(book)
     art_rooms.write(book)
     art_closeups.write(book)
+    art_clips.write(book)
     print("wrote %d pictures" % len(book.items))
 
 

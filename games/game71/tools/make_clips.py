@@ -85,6 +85,7 @@ def controller():
         if not (label.startswith("main") or label.startswith("zoom") or label.startswith("iner")):
             continue
         s = [pic(view_background(label))]
+        s += [sym(symbol_name, name=instance) for symbol_name, instance in SCENE.get(label, [])]
         for n, view, cx, cy, size in L.PICKUPS:
             if view == label:
                 s.append(sym(L.PICKUP_SYMBOLS[n][0], cx, cy, name="pt%d" % n))
@@ -111,6 +112,51 @@ def controller():
                   "iner1-3 89-91, cong 97.")
 
 
+def scene_symbols():
+    """The doors, the glass and the hammer assembly: drop targets of the first chain."""
+    out = []
+    out.append(symbol("dfgfdfgd_597", "dfgfdfgd_597", 11, None, [1, 11], [
+        ("board", [pic("g71-iner-board", 140, 80, frames=[1, 11])]),
+        ("head", [pic("item-1", 400, 250, frames=[1, 10], scale=3)]),
+        ("stick", [pic("item-2", 580, 340, frames=[2, 10], scale=3, keys=[{"frame": 9, "x": 400, "y": 262}])]),
+        ("oc", [item(39, 400, 250, 200, name="oc", frames=11)]),
+        ("f", [hit("f", 290, 160, 220, 180, frames=1)]),
+    ], "The hammer assembly (iner1): the Hammer Stick fits the head; 2 locks, 10 unlocks, 11 offers the Hammer."))
+    out.append(symbol("dfghdg_22", "dfghdg_22", 72, None, [1, 72], [
+        ("doorway", [pic("g71-doorway", 290, 110, frames=[1, 72])]),
+        ("leaf", [pic("g71-door-leaf", 300, 120, frames=[1, 72], keys=[{"frame": 44}, {"frame": 70, "scaleX": 0.12}])]),
+        ("lock", [pic("g71-padlock", 470, 270, frames=[1, 17]),
+                  pic("g71-padlock-broken", 470, 290, frames=[18, 43], keys=[{"frame": 34, "y": 400, "rotation": 40}])]),
+        ("hammer", [pic("g71-swing-hammer", 560, 170, frames=[2, 24], rotation=-70,
+                        keys=[{"frame": 14, "rotation": 10}, {"frame": 17, "rotation": 0}, {"frame": 24, "alpha": 0}])]),
+        ("f", [hit("f", 420, 210, 110, 130, frames=1)]),
+        ("zoom2", [hit("zoom2", 300, 120, 200, 300, frames=72)]),
+    ], "The door lock (zoom6): 2 locks, 17 the blow, 44 the door opens, 71 unlocks, 72 open with zoom2."))
+    out.append(symbol("ghgfvb_385", "ghgfvb_385", 40, None, [1, 40], [
+        ("case", [pic("g71-glass-case", 270, 110, frames=[1, 40])]),
+        ("key", [pic("item-3", 400, 240, frames=[1, 39], scale=1.8)]),
+        ("oc", [item(3, 400, 240, 115, name="oc", frames=40)]),
+        ("pane", [pic("g71-glass-pane", 288, 128, frames=[1, 14]), pic("g71-glass-shards", 288, 128, frames=[15, 40])]),
+        ("hammer", [pic("g71-swing-hammer", 600, 150, frames=[2, 22], rotation=-70,
+                        keys=[{"frame": 13, "rotation": 5}, {"frame": 15, "rotation": 0}, {"frame": 22, "alpha": 0}])]),
+        ("f", [hit("f", 288, 128, 224, 224, frames=1)]),
+    ], "The glass case (zoom7): 2 locks, 15 the blow, 39 unlocks, 40 broken with the Key as oc."))
+    out.append(symbol("KeyDoorMc71", "KeyDoorMc71", 37, None, [1, 37], [
+        ("stairs", [pic("g71-stairs", 290, 110, frames=[1, 37])]),
+        ("leaf", [pic("g71-stair-door", 300, 120, frames=[1, 37], keys=[{"frame": 22}, {"frame": 34, "scaleX": 0.12}])]),
+        ("key", [pic("item-3", 620, 330, frames=[2, 21], scale=1.4, rotation=-20,
+                     keys=[{"frame": 12, "x": 478, "y": 270, "rotation": 0}, {"frame": 16, "rotation": 90}])]),
+        ("f", [hit("f", 420, 210, 110, 130, frames=1)]),
+        ("zoom3", [hit("zoom3", 300, 120, 200, 300, frames=37)]),
+    ], "The stair door (zoom8): 2 locks, 14 the key turns, 22 the door opens, 36 unlocks, 37 open with zoom3."))
+    return out
+
+
+# The scene clips standing in a view: view -> [(symbol, instance name)].
+SCENE = {"iner1": [("dfgfdfgd_597", "HAnim")], "zoom6": [("dfghdg_22", "HAnim")], "zoom7": [("ghgfvb_385", "HAnim")],
+         "zoom8": [("KeyDoorMc71", "KAnim")]}
+
+
 # Hint buttons: (N, view).
 HINT_VIEWS = [(1, "zoom6"), (2, "zoom7"), (3, "zoom14"), (4, "zoom15"), (5, "zoom29"), (6, "zoom30"), (7, "zoom35"),
               (8, "zoom40"), (9, "zoom47"), (10, "zoom49"), (11, "zoom52"), (12, "zoom54"), (13, "iner1"),
@@ -122,9 +168,10 @@ def main():
     root = symbol("Game71", "Game71", 1, None, [1], [("gameMc", [sym("GameMc_71", name="gameMc")])],
                   "Game 71's module root: one frame holding the controller gameMc.")
     write_library(os.path.join(OUT, "game71_controller.json"), [root, controller()], GEN)
+    write_library(os.path.join(OUT, "game71_scenes.json"), scene_symbols(), GEN + " The scene clips.")
     write_library(os.path.join(OUT, "game71_common.json"), common_symbols(),
                   GEN + " Item pictures, the slot, the fly-in, pick-ups, markers and texts.")
-    print("wrote game71_controller.json, game71_common.json")
+    print("wrote game71_controller.json, game71_scenes.json, game71_common.json")
 
 
 if __name__ == "__main__":

@@ -63,8 +63,9 @@ std::vector<mv::framework::HintRow> hintTable();
 std::vector<mv::framework::DropRule> dropRuleTable();
 mv::framework::GameTables tables();
 
-// The scene clips' rows (pickups.cpp, ...).
+// The scene clips' rows (pickups.cpp, doors.cpp).
 std::vector<mv::framework::clips::ClipRow> pickupRows();
+std::vector<mv::framework::clips::ClipRow> doorRows();
 std::vector<mv::framework::clips::ClipRow> clipRows();
 
 mv::framework::GameDefinition definition(const mv::framework::ModuleSettings& settings);
