@@ -107,6 +107,10 @@ void GameController::fireDrop(const DropRule& rule, InventorySlot& dragged, int 
       // The first socket still empty takes the item.
       const std::string* socket = nullptr;
       for (const std::string& s : b.sockets) {
+        if (b.hitEach) {
+          stage::DisplayObject* zone = findByPath(s);
+          if (!zone || !zone->hitTestObject(dragged)) continue;
+        }
         if (!state_->getFlag(numbered(b.prefix, trailingNumber(s)))) {
           socket = &s;
           break;

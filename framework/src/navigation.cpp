@@ -71,6 +71,10 @@ void GameController::zoomFun(stage::Event& e) {
       break;  // falls through to the generic rule
     }
     if (hasView(target)) {
+      if (row.recordsReturn) {
+        lastFrame = std::string(currentLabel());
+        lastobj.clear();
+      }
       playsound("arrowsnd");
       gotoView(target);
     }

@@ -189,6 +189,13 @@ def widgets():
     out.append(symbol("Spinner", comment="LoaderAnim", placements=[
         pic("spinner-panel", 290, 168), sym("SpinnerDots", "Mc", 400, 216, mouseEnabled=False),
         text_at("please_wait", 400, 264, "txt")]))
+    out.append(symbol("SaveNotice", comment="saveNotice: the save files cannot be written", placements=[
+        pic("notice-save-failed"), text_at("save_failed_title", 232, 44, "txt"),
+        text_at("save_failed_text", 232, 120, "dtxt"),
+        {"name": "folderTxt", "text": {"text": "", "font": "mono", "size": 12, "color": "#3a2a20",
+                                       "align": "center", "multiline": True, "width": 336, "height": 32},
+         "x": 32, "y": 185, "mouseEnabled": False},
+        sym("CloseButton", "btnClose", 394, 8, buttonMode=True)]))
     out.append(symbol("QuitButton", placements=[pic("button-quit"), text_at("pause_quit", 96, 26)]))
     out.append(symbol("ResumeButton", placements=[pic("button-resume"), text_at("pause_continue", 96, 26)]))
     out.append(symbol("PausePopup", comment="popupMc", placements=[
@@ -322,6 +329,7 @@ def hub_root():
     # every screen
     p.append(sym("Spinner", "LoaderAnim", 0, 0, frames=[1, 10]))
     p.append(sym("PausePopup", "popupMc", 0, 0, frames=[1, 10]))
+    p.append(sym("SaveNotice", "saveNotice", 200, 115, frames=[1, 10], visible=False))
     return symbol("HubRoot", comment="the hub: one frame per screen", **{"class": "HubRoot"}, frames=10,
                   labels={"1": "title", "2": "lang", "4": "levelselect", "5": "g1", "6": "g2", "7": "g3",
                           "8": "g4", "10": "gamepage"},

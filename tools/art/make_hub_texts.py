@@ -454,6 +454,39 @@ T["push_text"] = (st(16, LIGHT, 300, weight="normal", align="left"), [
     "push registration notice")
 
 
+# The notice saveNotice: the save files cannot be written; the folder follows in a text field.
+T["save_failed_title"] = (st(17, RED_INK, 250), [
+    "Progress cannot be saved", "لا يمكن حفظ التقدم", "Fremskridt kan ikke gemmes",
+    "Impossible d'enregistrer la progression", "Fortschritt kann nicht gespeichert werden",
+    "Η πρόοδος δεν αποθηκεύεται", "Impossibile salvare i progressi", "進行状況を保存できません",
+    "진행 상황을 저장할 수 없습니다", "Kemajuan tidak dapat disimpan", "Nie można zapisać postępów",
+    "Não é possível guardar o progresso", "Не удаётся сохранить прогресс", "No se puede guardar el progreso",
+    "Framstegen kan inte sparas", "İlerleme kaydedilemiyor", "Không thể lưu tiến trình", "无法保存进度",
+    "無法儲存進度", "Voortgang kan niet worden opgeslagen"],
+    "txt of saveNotice")
+T["save_failed_text"] = (st(14, DARK, 250, weight="normal"), [
+    "Coins and progress will be lost when you quit. This folder cannot be written:",
+    "ستضيع العملات والتقدم عند الخروج. لا يمكن الكتابة في هذا المجلد:",
+    "Mønter og fremskridt går tabt, når du afslutter. Der kan ikke skrives i denne mappe:",
+    "Pièces et progression seront perdues en quittant. Impossible d'écrire dans ce dossier :",
+    "Münzen und Fortschritt gehen beim Beenden verloren. Dieser Ordner ist nicht beschreibbar:",
+    "Νομίσματα και πρόοδος θα χαθούν στην έξοδο. Δεν γίνεται εγγραφή σε αυτόν τον φάκελο:",
+    "Monete e progressi andranno persi all'uscita. Impossibile scrivere in questa cartella:",
+    "終了するとコインと進行状況は失われます。このフォルダーに書き込めません：",
+    "종료하면 코인과 진행 상황이 사라집니다. 이 폴더에 쓸 수 없습니다:",
+    "Syiling dan kemajuan akan hilang apabila anda keluar. Folder ini tidak boleh ditulis:",
+    "Monety i postępy przepadną po wyjściu. Nie można zapisywać w tym folderze:",
+    "As moedas e o progresso perdem-se ao sair. Não é possível escrever nesta pasta:",
+    "Монеты и прогресс пропадут при выходе. В эту папку нельзя записать:",
+    "Las monedas y el progreso se perderán al salir. No se puede escribir en esta carpeta:",
+    "Mynt och framsteg går förlorade när du avslutar. Det går inte att skriva i den här mappen:",
+    "Çıkınca jetonlar ve ilerleme kaybolur. Bu klasöre yazılamıyor:",
+    "Xu và tiến trình sẽ mất khi bạn thoát. Không thể ghi vào thư mục này:",
+    "退出后金币和进度将会丢失。无法写入此文件夹：",
+    "退出後金幣和進度將會遺失。無法寫入此資料夾：",
+    "Munten en voortgang gaan verloren als je stopt. In deze map kan niet worden geschreven:"],
+    "dtxt of saveNotice, above the folder's text field")
+
 # Labels of buttons, tabs and ribbons: one line in every language, smaller where a language needs
 # more room (the baker fits each text to its box).
 ONE_LINE = {"title_tap", "continue", "lang_title", "lang_current", "levelselect_title", "pause_title",
