@@ -97,13 +97,6 @@ void restoreLanguage(HubRoot& hub, const amf::Object& o) {
 
 }  // namespace
 
-std::int32_t addCoins(std::int32_t a, std::int32_t b) {
-  std::int64_t sum = std::int64_t{a} + std::int64_t{b};
-  if (sum > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
-  if (sum < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
-  return static_cast<std::int32_t>(sum);
-}
-
 void readAtStartUp(HubRoot& hub) {
   hub.saves().removeStaleTemporaries();
   amf::ObjectPtr read = hub.saves().readSave();

@@ -255,10 +255,10 @@ def widgets():
                           sym("LinkS2", "google_btn", 400, 210, frames=[1, 2]),
                           sym("LinkS3", "facebook_btn", 505, 210, frames=[1, 2]),
                           sym("CloseButton", "mcClose", 598, 62, frames=[1, 2], buttonMode=True)]))
-    more = [pic("more-games-panel"), text_at("more_games", 355, 8)]
+    more = [pic("more-games-panel"), text_at("more_games", 355, 30)]
     for a in range(6):
-        more.append(sym("LinkA%d" % (a + 1), "A%d" % (a + 1), 20 + 114 * a, 44, scale=0.9))
-    more.append(sym("LinkO2", "O2", 704, 44, scale=0.9))
+        more.append(sym("LinkA%d" % (a + 1), "A%d" % (a + 1), 25 + 98 * a, 58, scale=0.8))
+    more.append(sym("LinkO2", "O2", 25 + 98 * 6, 58, scale=0.8))
     out.append(symbol("MoreGames", comment="more-games panel, placed into a finished game", placements=more))
     return out
 
@@ -317,6 +317,8 @@ def hub_root():
     p.append(sym("LoaderBar", "LoaderBar", 240, 262, frames=10))
     p.append(sym("LoadError", "txtInfo1", 220, 222, frames=10))
     p.append(sym("RetryButton", "refresBtn", 400, 322, frames=10))
+    # the way back from a failed load, shown with the error
+    p.append(sym("BackButton", "backBtn", 10, 6, frames=10))
     p.append(sym("ModuleContainer", "MC", 0, 0, frames=10))
     p.append(sym("SocialPopup", "socialPopUps", 0, 0, frames=10))
     p.append(sym("GameLanguagePanel", "languagePanel", 30, 66, frames=10))

@@ -11,6 +11,7 @@
 #include "mv/amf/file_system.hpp"
 #include "mv/amf/object.hpp"
 #include "mv/amf/value_file.hpp"
+#include "mv/hub/economy/coins.hpp"
 
 namespace mv::hub {
 
@@ -65,8 +66,7 @@ void restore(HubRoot& hub);
 void readLegacy(HubRoot& hub);
 // The first showing of "lang": the legacy coins join the balance once.
 void mergeLegacy(HubRoot& hub);
-// a + b without overflow.
-std::int32_t addCoins(std::int32_t a, std::int32_t b);
+using mv::hub::addCoins;  // a + b without overflow
 
 }  // namespace save
 
