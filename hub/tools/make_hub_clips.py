@@ -310,6 +310,8 @@ def hub_root():
     p.append(sym("LoaderBar", "LoaderBar", 240, 262, frames=10))
     p.append(sym("LoadError", "txtInfo1", 220, 222, frames=10))
     p.append(sym("RetryButton", "refresBtn", 400, 322, frames=10))
+    # the way back from a failed load, shown with the error
+    p.append(sym("BackButton", "backBtn", 10, 6, frames=10))
     p.append(sym("ModuleContainer", "MC", 0, 0, frames=10))
     p.append(sym("SocialPopup", "socialPopUps", 0, 0, frames=10))
     p.append(sym("GameLanguagePanel", "languagePanel", 30, 66, frames=10))

@@ -11,7 +11,9 @@ import os
 import sys
 sys.dont_write_bytecode = True
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.normpath(os.path.join(HERE, "..", "..", "..", "tools")))
+sys.path.insert(0, HERE)
 from artkit import *  # noqa: F401,F403,E402
 from artkit import Book, rrect_path, star_pts  # noqa: E402
 

@@ -2,6 +2,7 @@
 #include "game21/game21.hpp"
 
 #include "game21/ring_puzzle.hpp"
+#include "game21/settings.hpp"
 #include "mv/stage/stage.hpp"
 
 namespace game21 {
@@ -27,7 +28,7 @@ fw::GameDefinition definition(const fw::ModuleSettings& settings) {
 }
 
 const fw::GameDefinition& defaultDefinition() {
-  static const fw::GameDefinition def = definition(fw::moduleSettings(kGameNumber));
+  static const fw::GameDefinition def = definition(moduleSettings());
   return def;
 }
 

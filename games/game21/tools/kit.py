@@ -1,22 +1,96 @@
-"""Game 21's drawing kit: the shared SVG primitives, the house palette and the old house's
-surfaces (wallpaper, tiles, planks, beams), each drawn over the whole 800 x 480 stage."""
+"""Game 21's drawing kit: the project's SVG shapes (mvkit.svg) under short names, the house palette,
+and the old house's surfaces (wallpaper, tiles, planks, beams), each drawn over the 800 x 480 stage."""
 import math
 import os
+import random
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "tools", "art", "game1"))
-import lib  # noqa: E402  the SVG primitives every generator of the project shares
-from lib import P, R, C, EL, L, G, T, lg, rg, dk, lt, mix, poly, rnd, Pic  # noqa: E402,F401
+sys.path.insert(0, os.path.normpath(os.path.join(HERE, "..", "..", "..", "tools")))
+from mvkit import palette  # noqa: E402
+from mvkit import svg  # noqa: E402
 
-lib.OUT = os.path.join(HERE, "..", "art")
+ART = os.path.join(HERE, "..", "assets", "art")
+_book = svg.Book(ART)
+_defs = [svg.Defs("d")]  # the gradients of the picture being drawn
 
-WOOD = ["#8a5a3b", "#b07a4f", "#d9a66b"]
+
+def dk(c, k=0.72):
+    return svg.darker(c, k)
+
+
+def lt(c, k=0.3):
+    return svg.lighter(c, k)
+
+
+def mix(a, b, t):
+    (r1, g1, b1), (r2, g2, b2) = svg.rgb(a), svg.rgb(b)
+    return svg.hexc(r1 + (r2 - r1) * t, g1 + (g2 - g1) * t, b1 + (b2 - b1) * t)
+
+
+def _stroke(fill, stroke):
+    if stroke != "auto":
+        return stroke
+    return dk(fill) if fill.startswith("#") else None
+
+
+def P(d, fill="none", stroke="auto", sw=2, **k):
+    return svg.path(d, fill, _stroke(fill, stroke), sw, stroke_linecap="round", **k)
+
+
+def R(x, y, w, h, fill, stroke="auto", sw=2, rx=0, **k):
+    return svg.rect(x, y, w, h, fill, rx=rx, stroke=_stroke(fill, stroke), sw=sw, **k)
+
+
+def C(cx, cy, r, fill, stroke="auto", sw=2, **k):
+    return svg.circle(cx, cy, r, fill, stroke=_stroke(fill, stroke), sw=sw, **k)
+
+
+def EL(cx, cy, rx, ry, fill, stroke="auto", sw=2, **k):
+    return svg.ellipse(cx, cy, rx, ry, fill, stroke=_stroke(fill, stroke), sw=sw, **k)
+
+
+def L(x1, y1, x2, y2, stroke, sw=2, **k):
+    return svg.line(x1, y1, x2, y2, stroke, sw, **k)
+
+
+def G(body, tr=None, **k):
+    return svg.g("".join(body) if isinstance(body, (list, tuple)) else body, transform=tr, **k)
+
+
+def T(x, y, s, size, fill=palette.INK, anchor="middle", **k):
+    return svg.text(x, y, s, size, fill, anchor=anchor, **k)
+
+
+def lg(stops, x1=0, y1=0, x2=0, y2=1):
+    return _defs[0].linear(stops, x1, y1, x2, y2)
+
+
+def rg(stops, cx=0.5, cy=0.5, r=0.5):
+    return _defs[0].radial(stops, cx, cy, r)
+
+
+def rnd(seed):
+    return random.Random(seed)
+
+
+def draw(name, w, h, ox=0, oy=0):
+    """Decorator: the function's parts become the picture `name` (with the gradients they made)."""
+    def wrap(fn):
+        def run(*a, **k):
+            _defs[0] = svg.Defs("d")
+            parts = fn(*a, **k)
+            _book.add(name, w, h, "\n".join(parts), ox, oy, defs=_defs[0])
+        return run
+    return wrap
+
+
+WOOD = [palette.WOOD_D, palette.WOOD_M, palette.WOOD_L]
 DARKWOOD = ["#5a3a26", "#6b4a33", "#7b5638"]
-BLUE = ["#2f5d7c", "#4f8fb3", "#a9d3e6"]
-PAPER = ["#efe0c0", "#f7efdc"]
-BRASS = "#c9a227"
-RED = "#c0392b"
+BLUE = [palette.SEA_D, palette.SEA_M, palette.SEA_L]
+PAPER = [palette.SAND, palette.PAPER]
+BRASS = palette.BRASS
+RED = palette.RED
 INK = "#2b1d14"
 IRON = ["#4a5258", "#66717a", "#8a949b"]
 GREEN = ["#4f6b3a", "#6e8c4d", "#93b06a"]
@@ -30,16 +104,6 @@ ROOMS = {
 }
 
 
-def draw(name, w, h, ox=0, oy=0):
-    """Decorator: the function's parts become the picture `name` (gradients need it open first)."""
-    def wrap(fn):
-        def run(*a, **k):
-            p = Pic(name(*a, **k) if callable(name) else name, w, h, ox, oy)
-            p.add(*fn(*a, **k))
-            p.save()
-            return p
-        return run
-    return wrap
 
 
 def vignette(w=800, h=480):

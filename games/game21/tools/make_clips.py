@@ -4,12 +4,11 @@ Change this script and run it again rather than editing the JSON; ../MAP.md list
 import math
 import os
 
-from clipkit import pic, sym, hit, text, symbol, write
+from clipkit import pic, sym, hit, text, symbol, write, screen
 from layout import FRAMES, UNUSED, LAST_VIEW, HOTSPOTS, ARROWS, ROOM_ITEMS, ROOM_CLIPS, ZOOMS, LOCKS
 from art_items import ITEM_NAMES, item_picture
 from art_locks import lock_box, dial_positions, DIAL_W, DIAL_H
 
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "clips")
 GEN = "Written by tools/make_clips.py; change the script and run it again."
 LIGHT, DARK = "#f7efdc", "#2b1d14"
 
@@ -53,7 +52,7 @@ for name, picture in (("RingButtonOuter", "ring-button-outer"), ("RingButtonInne
     common.append(symbol(name, frames=4, stops=[1], layers=[("art", [pic(picture, frames=[1, 4], quiet=False,
                                                                             keys=[{"frame": 2, "scale": 0.84}, {"frame": 4, "scale": 1}])])],
                          comment="A ring's turn button: frames 2-4 the press, back to a stop on frame 1."))
-write(OUT, "game21_common.json", common, GEN + " Items, the dial, the inventory slot, the fly-in and wrappers.")
+write("game21_common.json", common, GEN + " Items, the dial, the inventory slot, the fly-in and wrappers.")
 
 # ---- dial locks ------------------------------------------------------------------------------
 locks = []
@@ -97,7 +96,7 @@ def state_view(k, name, child):
 
 locks.append(state_view(5, "Lock5StateMc", "pt6"))
 locks.append(state_view(10, "Lock10StateMc", "pt13"))
-write(OUT, "game21_locks.json", locks, GEN + " The eleven dial locks, lock 8's copy and two state views.")
+write("game21_locks.json", locks, GEN + " The eleven dial locks, lock 8's copy and two state views.")
 
 # ---- drop targets, door, panel, puzzles, props ---------------------------------------------------
 scenes = []
@@ -230,7 +229,7 @@ scenes.append(symbol("ClipPropMc", None, 2, {2: "a2"}, [1, 2], [
     ("clip", [sym("ClipNotePic", 350, 250, frames=1, name="clip")]),
     ("open", [pic("clipnote-open", 350, 250, frames=2)])],
     "The Clip's note (iner8): tapped, it unfolds on 1217154833 (a2)."))
-write(OUT, "game21_scenes.json", scenes, GEN + " Drop targets, the door, the panel, the ring, the holders and the props.")
+write("game21_scenes.json", scenes, GEN + " Drop targets, the door, the panel, the ring, the holders and the props.")
 
 # ---- hint buttons ---------------------------------------------------------------------------
 # Each hint's open frame shows its card: a small picture of the step and its words.
@@ -246,7 +245,7 @@ for n in range(1, 17):
         ("button", [pic("hint-closed", frames=1, quiet=False), pic("hint-open", frames=2, quiet=False)]),
         ("reduced", [sym("FwPriceBadge", 17, -17, frames=[1, 2], name="reduced")])],
         "Hint %d: frame 1 closed, frame 2 open on its card." % n))
-write(OUT, "game21_hints.json", hints, GEN + " The sixteen hint buttons with their cards.")
+write("game21_hints.json", hints, GEN + " The sixteen hint buttons with their cards.")
 
 # ---- the controller ---------------------------------------------------------------------------
 views = {f: [] for f in range(1, FRAMES["cong"] + 1)}
@@ -344,5 +343,5 @@ controller = symbol("GameMc_21", "GameMc_21", FRAMES["cong"], labels, stops, lay
                     "Frames 26, 58 and 64 are unused views.")
 root = symbol("Game21", "Game21", 1, None, [1], [("gameMc", [sym("GameMc_21", name="gameMc")])],
               "Game 21's module root: one frame holding the controller gameMc.")
-write(OUT, "game21_controller.json", [root, controller], GEN)
+write("game21_controller.json", [root, controller], GEN)
 print("wrote game21_common.json, game21_locks.json, game21_scenes.json, game21_hints.json, game21_controller.json")

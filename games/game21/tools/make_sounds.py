@@ -10,8 +10,8 @@ import math
 import os
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "sounds"))
-from wavkit import RATE, noise, write_all  # noqa: E402
+sys.path.insert(0, os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools")))
+from mvkit.sounds import RATE, noise, write_all  # noqa: E402
 
 
 def env(t, attack, decay):
@@ -87,7 +87,7 @@ def slide(seconds=0.4):
 
 
 def main():
-    write_all("games/game21/sounds", (
+    write_all("games/game21/assets/sounds", (
         ("arrowsnd_21", arrow()), ("itemcollect_21", collect()), ("click_21", click()),
         ("dopen_21", knock()), ("copen_21", latch_creak()), ("slide_21", slide()),
         ("dooropen_21", creak(1.3, 150, 95, 2106, 0.55, 0.5))))

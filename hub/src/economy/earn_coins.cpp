@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "mv/hub/economy/coins.hpp"
+#include "mv/hub/economy/language_texts.hpp"
 #include "mv/stage/text_field.hpp"
 
 namespace mv::hub::economy {
@@ -134,36 +136,18 @@ void EarnCoinsPanel::FBShareSuccess() {
   host_.saveObject().set("isFacebookAvaiable", false);
   host_.storeData1();
   checkALLOffers();
-  host_.totalCoins() += FB_SHARE_COINS;
+  host_.totalCoins() = addCoins(host_.totalCoins(), FB_SHARE_COINS);
   checkYouHaveEnoughCoins();
 }
 
 void EarnCoinsPanel::WatchVideoSuccess() {
-  host_.totalCoins() += WATCH_VIDEO_COINS;
+  host_.totalCoins() = addCoins(host_.totalCoins(), WATCH_VIDEO_COINS);
   checkYouHaveEnoughCoins();
 }
 
 void EarnCoinsPanel::onLanguageChanged() {
-  Clip* p = panel_.get();
-  if (!p) return;
-  const std::string& lang = host_.languge();
-  auto to = [&](stage::Container* parent, const char* name) {
-    if (!parent) return;
-    if (auto* c = parent->getChild<Clip>(name)) c->gotoAndStop(lang);
-  };
-  auto* notice = p->getChild<Clip>("mcSeverNotConnect");
-  to(notice, "dtxt1");
-  to(notice, "txt");
-  if (notice)
-    if (auto* reconnect = notice->getChild<Clip>("reconnectBtn"))
-      for (int i = 0; i < reconnect->numChildren(); ++i)
-        if (Clip* c = reconnect->childAt(i)->asClip(); c && c->symbolName().rfind("text.", 0) == 0) c->gotoAndStop(lang);
-  to(p->getChild<Clip>("mcGiftNotFound"), "txt");
-  to(p->getChild<Clip>("twitterMc"), "txt");
-  if (auto* tab = p->getChild<Clip>("coin_btn"))
-    for (int i = 0; i < tab->numChildren(); ++i)
-      if (Clip* c = tab->childAt(i)->asClip(); c && c->symbolName().rfind("text.", 0) == 0) c->gotoAndStop(lang);
-  to(p, "dtxt");
+  // The notices, the coin tab, the title and every offer's caption.
+  if (Clip* p = panel_.get()) localiseTexts(*p, host_.languge());
 }
 
 }  // namespace mv::hub::economy

@@ -10,6 +10,7 @@
 #include "mv/amf/file_system.hpp"
 #include "mv/amf/object.hpp"
 #include "mv/amf/value_file.hpp"
+#include "mv/hub/economy/coins.hpp"
 
 namespace mv::hub {
 
@@ -25,6 +26,8 @@ class SaveStore {
   std::filesystem::path savePath() const { return dataDir_ / kSaveFileName; }
   std::filesystem::path legacyPath() const { return dataDir_ / kLegacyFileName; }
 
+  // Removes what writes of both files left behind when the program was killed midway.
+  void removeStaleTemporaries();
   // The object a file holds, or null (with a trace for anything but a missing file). A file that
   // holds something other than an object is kept aside like an undecodable one.
   amf::ObjectPtr readSave();
@@ -58,8 +61,7 @@ void restore(HubRoot& hub);
 void readLegacy(HubRoot& hub);
 // The first showing of "lang": the legacy coins join the balance once.
 void mergeLegacy(HubRoot& hub);
-// a + b without overflow.
-std::int32_t addCoins(std::int32_t a, std::int32_t b);
+using mv::hub::addCoins;  // a + b without overflow
 
 }  // namespace save
 

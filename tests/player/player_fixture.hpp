@@ -1,0 +1,80 @@
+#pragma once
+// The real hub on the headless driver, played as a player plays it: taps on what is shown.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "mv/amf/object.hpp"
+#include "mv/amf/value_file.hpp"
+#include "mv/hub/hub_root.hpp"
+#include "mv/hub/testing/hub_driver.hpp"
+#include "mv/testing/driver.hpp"
+#include "mv/testing/pump.hpp"
+
+namespace mv::hub::player {
+
+class PlayerTest : public ::testing::Test {
+ protected:
+  PlayerTest() : d(shotOptions()) {}
+
+  static mv::testing::DriverOptions shotOptions() {
+    mv::testing::DriverOptions o;
+    o.shotDir = PLAYER_SHOT_DIR;
+    std::filesystem::create_directories(o.shotDir);
+    return o;
+  }
+
+  // A returning player's save file (language already chosen), then the hub on its title.
+  void startHub(amf::ObjectPtr save = nullptr, testing::HubDriverOptions options = {}) {
+    if (!save) save = returningPlayer();
+    std::filesystem::create_directories(d.dataDir());
+    ASSERT_TRUE(amf::writeValueFile(d.dataDir() / kSaveFileName, amf::Value(save)).ok());
+    options.browser = browser;
+    d.start(testing::hubSetup(std::move(options)));
+  }
+  static amf::ObjectPtr returningPlayer(int coins = 0, const char* language = "english") {
+    return amf::Object::create({{"tcoin", coins},
+                                {"lang_var", true},
+                                {"odladded", true},
+                                {"giftBox", true},
+                                {"languge", std::string(language)}});
+  }
+  HubRoot& hub() { return testing::hubRoot(d); }
+
+  // Title -> "levelselect" -> section 1.
+  void toSection1() {
+    d.tap("Titlecontinue34");
+    ASSERT_EQ(hub().currentLabel(), "levelselect");
+    d.tap("b1");
+    ASSERT_EQ(hub().currentLabel(), "g1");
+  }
+  // Section 1 -> game 1's start screen.
+  void openGame1() {
+    toSection1();
+    d.tap("TotalLevel.L1");
+    d.advance(4500);  // the loader bar starts the load at its frame 110
+    ASSERT_EQ(d.currentLabel("gameMc"), "start");
+  }
+  // Game 1 from its start screen into "main1".
+  void playGame1() {
+    openGame1();
+    d.tap("gameMc.playbtn");
+    d.advance(250);
+    ASSERT_EQ(d.currentLabel("gameMc"), "inst");
+    d.tap("gameMc.backbtn");
+    d.advance(270);
+    ASSERT_EQ(d.currentLabel("gameMc"), "main1");
+  }
+
+  template <class F>
+  bool pumpUntil(F done) {
+    return mv::testing::pumpUntil(d, done);
+  }
+
+  mv::testing::Driver d;
+  std::shared_ptr<services::RecordingBrowserOpener> browser = std::make_shared<services::RecordingBrowserOpener>();
+};
+
+}  // namespace mv::hub::player
