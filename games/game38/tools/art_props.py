@@ -157,7 +157,7 @@ def targets():
     p = Pic("nail-heads", 330, 200)
     for i in range(5):
         for x in (30, 300):
-            p.add(circle(x, 17 + i * 38, 4, IRON, sw=1))
+            p.add(circle(x, 17 + i * 30, 4, IRON, sw=1))
     p.save()
     # rod rack
     p = Pic("rack-wall", 710, 440, 0, 40)
