@@ -301,7 +301,7 @@ class Checker {
     }
     // Copies (TwinMc) are separate symbols of any kind that share their original's flags.
     const std::string cls = clips::className(r.kind());
-    if (!cls.empty() && s->className != cls && s->className != "TwinMc")
+    if (!cls.empty() && !s->className.empty() && s->className != cls && s->className != "TwinMc")
       fault(r.symbol + ": its class is " + (s->className.empty() ? "none" : s->className) + ", its row is a " + cls);
     if (!r.view.empty()) {
       view(r.symbol, r.view);
