@@ -16,6 +16,8 @@ OUT = os.path.join(HERE, "..", "assets", "clips")
 sys.path.insert(0, os.path.normpath(os.path.join(HERE, "..", "..", "..", "tools")))
 from mvkit.clips import pic, sym, hit, symbol, lang_text, stacked, view_layers, write_library  # noqa: E402
 from mvkit import screen  # noqa: E402
+sys.path.insert(0, HERE)
+from items_shown import ITEM_SHOWN  # noqa: E402
 
 ITEM_PICTURES = {
     1: "item-1-ladder", 2: "item-2-cup", 3: "item-3-box-crate", 4: "item-4-rocket", 5: "item-5-bottle",
@@ -31,8 +33,11 @@ ITEM_PICTURES = {
 
 def item(n, x, y, size, name=None, frames=None, **kw):
     """Item n's picture filling the square (x, y, size): an instance of ItemPic<n>, so that it is a
-    pointer target of its own (a pick-up child)."""
-    return sym(f"ItemPic{n}", x + size / 2, y + size / 2, frames=frames, name=name, scale=round(size / 64, 4), **kw)
+    pointer target of its own (a pick-up child); above 64 units ItemPicLarge<n>, drawn at the largest
+    size a scene shows the item at (items_shown.py), so that it stays crisp."""
+    assert size <= ITEM_SHOWN[n], f"item {n} shown at {size}: raise ITEM_SHOWN[{n}] in items_shown.py"
+    kind = "ItemPicLarge" if size > 64 else "ItemPic"
+    return sym(f"{kind}{n}", x + size / 2, y + size / 2, frames=frames, name=name, scale=round(size / 64, 4), **kw)
 
 
 def write(filename, symbols, comment):
@@ -47,6 +52,9 @@ common = []
 for n, p in ITEM_PICTURES.items():
     common.append(symbol(f"ItemPic{n}", layers=[("item", [pic(p, quiet=False)])],
                         comment=f"Item {n} drawn around its centre (64 x 64)."))
+    common.append(symbol(f"ItemPicLarge{n}", layers=[("item", [pic(f"item-{n}-large", quiet=False,
+                                                                      scale=round(64 / ITEM_SHOWN[n], 6))])],
+                        comment=f"Item {n} around its centre (64 x 64), drawn for sizes up to {ITEM_SHOWN[n]}."))
 
 dial_frames = [pic(f"lock-dial-digit-{k % 10}", frames=k, quiet=False) for k in range(1, 11)]
 common.append(symbol("G1Dial", frames=10, stops=range(1, 11), layers=[("digit", dial_frames)],
