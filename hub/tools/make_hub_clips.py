@@ -167,8 +167,8 @@ def widgets():
     out.append(symbol("HowToPlay", comment="playpanel: 1 resting (empty), 2..90 the animation", frames=90,
                       stops=[1], placements=[
                           pic("overlay-dim", frames=[2, 90]),
-                          pic("howto-panel", px, py, frames=[2, 90]),
-                          text_at("how_to_play", 400, 338, frames=[2, 90]),
+                          pic("howto-panel", px, py, frames=[2, 90], name="panel"),
+                          text_at("how_to_play", 400, 338, "caption", frames=[2, 90]),
                           pic("howto-key", px + 238, py + 100, frames=[2, 90], mouseEnabled=False,
                               keys=[{"frame": 38}, {"frame": 54, "x": px + 356, "y": py + 49, "scale": 0.8},
                                     {"frame": 90}]),
@@ -176,9 +176,12 @@ def widgets():
                               keys=[{"frame": 38, "scale": 1.4, "alpha": 0}]),
                           pic("howto-slot-glow", px + 356, py + 49, frames=[54, 66], alpha=0, mouseEnabled=False,
                               keys=[{"frame": 58, "alpha": 1}, {"frame": 66, "alpha": 0}]),
-                          pic("howto-hand", px + 330, py + 300, frames=[2, 90], mouseEnabled=False,
-                              keys=[{"frame": 22, "x": px + 238, "y": py + 106}, {"frame": 26, "scale": 0.9},
-                                    {"frame": 30, "scale": 1}, {"frame": 40}, {"frame": 60, "x": px + 330, "y": py + 300}]),
+                          # the hand rests on the scene, right of the key, and never reaches the caption
+                          pic("howto-hand", px + 300, py + 104, frames=[2, 90], mouseEnabled=False, name="hand",
+                              scale=0.75,
+                              keys=[{"frame": 22, "x": px + 238, "y": py + 106}, {"frame": 26, "scale": 0.68},
+                                    {"frame": 30, "scale": 0.75}, {"frame": 40},
+                                    {"frame": 60, "x": px + 300, "y": py + 104}]),
                       ]))
     out.append(symbol("SpinnerDots", frames=24, placements=[
         pic("spinner-dots", tween=False, keys=[{"frame": f, "rotation": 15 * (f - 1), "tween": False}

@@ -80,10 +80,10 @@ def content():
     c["main2"].append(sym("jfg_132", 525, 268, name="board", scale=round(90 / 520, 4)))
     c["main3"] += [sym("sprite1023copy2_386", 0, 300, name="mist"),
                    sym("hjfcopy2_172", name="bridge")]
-    for name, (view, _, _, _, _) in MARKERS.items():
-        c[view].append(sym(name, name="marker"))
-    for name, (view, _, x, y, _) in PICKUPS.items():
-        c[view].append(sym(name, x, y, name="pick"))
+    for name, (view, it, _, _, _) in MARKERS.items():
+        c[view].append(sym(name, name="marker%d" % it))
+    for name, (view, it, x, y, _) in PICKUPS.items():
+        c[view].append(sym(name, x, y, name="pick%d" % it))
     return c
 
 

@@ -290,7 +290,8 @@ def earn_panel(book):
              "twitterMc, the panel's share notice (txt = share_thanks centred at 222, 100; btnClose centre 394, 8)")):
         W, H = 400, 214
         b = panel(0, 0, W, H, paper="#fbf3e2")
-        b += line(120, 72, 372, 72, "#e3d3b0", sw=2)
+        if name == "notice-offline":  # the only notice with a heading over its text
+            b += line(120, 72, 372, 72, "#e3d3b0", sw=2)
         b += icon()
         book.add(name, W, H, b, shows="Notice: paper panel with %s" % desc, use=use,
                  at="100, 90 of mcEarnCoins (screen 200, 130)")
