@@ -4,13 +4,21 @@ Change this script and run it again rather than editing the JSON; ../MAP.md list
 import math
 import os
 
-from clipkit import pic, sym, hit, text, symbol, write, screen
+import sys
+
+sys.path.insert(0, os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools")))
+from mvkit.clips import pic, sym, hit, symbol, write_library  # noqa: E402
+from mvkit import screen  # noqa: E402
 from layout import FRAMES, UNUSED, LAST_VIEW, HOTSPOTS, ARROWS, ROOM_ITEMS, ROOM_CLIPS, ZOOMS, LOCKS, LEAVES_POT, LEAVES_HERBS
 from art_items import ITEM_NAMES, item_picture
 from art_locks import lock_box, dial_positions, DIAL_W, DIAL_H
 
 GEN = "Written by tools/make_clips.py; change the script and run it again."
-LIGHT, DARK = "#f7efdc", "#2b1d14"
+CLIPS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "clips")
+
+
+def write(filename, symbols, comment):
+    write_library(os.path.join(CLIPS, filename), symbols, comment)
 
 
 def item(n, cx, cy, size, name=None, frames=None, **kw):
@@ -304,22 +312,20 @@ for label, f in FRAMES.items():
     elif label.startswith("zoom"):
         s.append(pic("closeup-%s" % label))
         s += ZOOM_CLIPS.get(label, [])
-        s.append(sym("FwBackArrow", 313, 436, name="downbtn"))
+        s.append(screen.back_arrow())
     elif label.startswith("iner"):
         s.append(pic(INNER_GROUNDS.get(label, "inner-ground")))
         s += ZOOM_CLIPS.get(label, [])
-        s.append(sym("FwCloseButton", 682, 68, name="closeBtn"))
+        s.append(screen.close_button())
     if label in HINT_VIEWS:
         n = HINT_VIEWS[label]
         s.append(sym("HintCard%d" % n, 630, 70, name="hint%d" % n))
 
 views[1] += [pic("screen-start"), sym("text.title", 100, 40, mouseEnabled=False),
-             sym("FwPlayButton", 270, 232, name="playbtn"), sym("FwContinueStart", 180, 310, name="continuebtn"),
-             sym("StartPopupMc", 180, 100, name="sharedPopup")]
-views[11] += [pic("screen-start"), pic("instructions-panel", 90, 50), sym("text.instructions", 140, 130, mouseEnabled=False),
-              sym("FwGoButton", 620, 350, name="backbtn")]
-views[74] += [pic("screen-cong"), pic("score-panel", 235, 92), text("score", 335, 156, 206, 52, 40, LIGHT),
-              sym("FwPlayAgainButton", 340, 300, name="playagnbtn"), sym("FwMenuBigButton", 460, 300, name="MainMeneumc")]
+             *screen.start_buttons()]
+views[11] += [pic("screen-start"), screen.instructions_panel(), sym("text.instructions", 90, 140, mouseEnabled=False),
+              screen.instructions_button()]
+views[74] += [pic("screen-cong"), screen.score_panel(), screen.score_text(), *screen.end_buttons()]
 
 layers = []
 depth = max(len(s) for s in views.values())
@@ -332,21 +338,7 @@ for i in range(depth):
             ps.append(p)
     layers.append(("view%d" % (i + 1), ps))
 
-G = [FRAMES["game"], LAST_VIEW]
-layers += [("hud", [sym("FwHud", frames=G)]),
-           ("timeText", [text("timeText", 114, 9, 67, 22, 16, LIGHT, frames=G)]),
-           ("txtCoins", [text("txtCoins", 218, 9, 67, 22, 16, LIGHT, frames=G)]),
-           ("txtObject", [text("txtObject", 314, 9, 262, 22, 15, DARK, frames=G)]),
-           ("pausebut", [sym("FwPauseButton", 4, 2, name="pausebut", frames=G)]),
-           ("btnMute", [sym("FwMuteButton", 44, 2, name="btnMute", frames=G)]),
-           ("lang", [sym("LangButtonMc", 604, 2, name="langbtn", frames=G)]),
-           ("walk", [sym("WalkthroughButtonMc", 643, 2, name="walkbtn", frames=G)]),
-           ("rate", [sym("RatingButtonMc", 682, 2, name="ratebtn", frames=G)]),
-           ("share", [sym("ShareButtonMc", 721, 2, name="sharebtn", frames=G)]),
-           ("menu", [sym("MainMenuButtonMc", 760, 2, name="menubtn", frames=G)]),
-           ("mcContent", [sym("FwInventory", 679, 70, name="mcContent", frames=G)]),
-           ("mcScrollbar", [sym("ScrollbarMc", 787, 76, name="mcScrollbar", frames=G)]),
-           ("pauseMc", [sym("PausePanelMc", name="pauseMc", frames=G)])]
+layers += screen.furniture([FRAMES["game"], LAST_VIEW])
 
 labels = {f: l for l, f in FRAMES.items()}
 stops = sorted(set(FRAMES.values()) | set(UNUSED))
