@@ -3,7 +3,8 @@ A close-up shows its room's wall and surface; the things one taps there are scen
 from kit import *  # noqa: F401,F403
 import art_furniture as F
 from art_items import ITEM_ART, hand, puzzle
-from layout import ZOOMS, LEAVES_POT, LEAVES_HERBS
+from layout import ZOOMS, LOCKS, LEAVES_POT, LEAVES_HERBS
+from art_locks import lock_box
 from art_scenes import LEAF_PATH
 
 # What a close-up's ground shows beyond the wall and surface (drawn in stage units).
@@ -24,9 +25,30 @@ EXTRA = {
 }
 
 
+# The furniture a wall lock is set into: (padding, colour), by the lock's housing.
+SURROUNDS = {"safe": (34, WOOD[0]), "cupboard": (40, "#8fa6a0"), "casket": (60, DARKWOOD[0]), "drawer": (44, WOOD[0]),
+             "locker": (30, "#3a525a"), "pantry": (26, DARKWOOD[1]), "cabinet": (30, "#5e5040")}
+
+
+def surround(k):
+    lock = next((n for n, v in LOCKS.items() if v[0] == "zoom%d" % k), None)
+    if lock is None or LOCKS[lock][1] not in SURROUNDS:
+        return []
+    pad, col = SURROUNDS[LOCKS[lock][1]]
+    x, y, w, h = lock_box(lock)
+    out = [R(x - pad, y - pad, w + 2 * pad, h + 2 * pad, col, stroke=dk(col), sw=3, rx=4),
+           R(x - pad + 8, y - pad + 8, w + 2 * pad - 16, h + 2 * pad - 16, lt(col, 0.08), stroke=dk(col, 0.85), sw=2, rx=3)]
+    if LOCKS[lock][1] == "casket":  # the bookshelf's books either side
+        for i, bx in enumerate(list(range(int(x - pad + 12), int(x - 8), 16)) + list(range(int(x + w + 10), int(x + w + pad - 14), 16))):
+            colr = (RED, BLUE[0], GREEN[0], "#7a4a6a")[i % 4]
+            out.append(R(bx, y + h - 120, 13, 120 + pad - 10, colr, stroke=dk(colr), sw=1.5))
+    return out
+
+
 def closeup_ground(k):
     room, surface = ZOOMS[k]
     out = closeup(room, surface, seed=k)
+    out += surround(k)
     out += EXTRA.get(k, lambda: [])()
     return out + [light(), vignette()]
 

@@ -119,6 +119,7 @@ close()
 
 comment("Lock 3 in the study's casket gives the first cup; the drawers show 638 for the dresser's drawer.")
 go("main1", "zoom5")
+say("shot game21-lock3.png")
 dial(3)
 remove(16)
 reward(3, 3)
