@@ -60,6 +60,18 @@ for name, picture in (("RingButtonOuter", "ring-button-outer"), ("RingButtonInne
     common.append(symbol(name, frames=4, stops=[1], layers=[("art", [pic(picture, frames=[1, 4], quiet=False,
                                                                             keys=[{"frame": 2, "scale": 0.84}, {"frame": 4, "scale": 1}])])],
                          comment="A ring's turn button: frames 2-4 the press, back to a stop on frame 1."))
+# Each language text in a wrapper that shows the module's language when it is created.
+TEXT_KEYS = ["title", "instructions"] + ["hint%d" % n for n in range(1, 17)]
+for key in TEXT_KEYS:
+    common.append(symbol("Words_" + key, "LangFrameMc", layers=[("words", [sym("text." + key, mouseEnabled=False)])]))
+# The start screen stands before the hub hands over its language; its title looks again.
+common.append(symbol("StartWords_title", "StartWordsMc", layers=[("words", [sym("text.title", mouseEnabled=False)])]))
+
+
+def words(key, x, y, **kw):
+    return sym("Words_" + key, x, y, mouseEnabled=False, **kw)
+
+
 write("game21_common.json", common, GEN + " Items, the dial, the inventory slot, the fly-in and wrappers.")
 
 # ---- dial locks ------------------------------------------------------------------------------
@@ -261,7 +273,7 @@ for n in range(1, 17):
     hints.append(symbol("HintCard%d" % n, "HintButtonMc", 2, None, [1, 2], [
         ("card", [pic("hint-card", -328, -22, frames=2)]),
         ("picture", [fit(HINT_PICTURES[n], -178, 84, 120, 62, frames=2)]),
-        ("words", [sym("text.hint%d" % n, -270, 6, frames=2, mouseEnabled=False)]),
+        ("words", [words("hint%d" % n, -270, 6, frames=2, name="words")]),
         ("button", [pic("hint-closed", frames=1, quiet=False), pic("hint-open", frames=2, quiet=False)]),
         ("reduced", [sym("FreeBadge", 17, -17, frames=[1, 2], name="reduced")])],
         "Hint %d: frame 1 closed, frame 2 open on its card." % n))
@@ -321,9 +333,10 @@ for label, f in FRAMES.items():
         n = HINT_VIEWS[label]
         s.append(sym("HintCard%d" % n, 630, 70, name="hint%d" % n))
 
-views[1] += [pic("screen-start"), sym("text.title", 100, 40, mouseEnabled=False),
+views[1] += [pic("screen-start"), sym("StartWords_title", 100, 40, name="gametitle", mouseEnabled=False),
              *screen.start_buttons()]
-views[11] += [pic("screen-start"), screen.instructions_panel(), sym("text.instructions", 90, 140, mouseEnabled=False),
+views[11] += [pic("screen-start"), screen.instructions_panel(), words("title", 200, 58, scale=0.5),
+              words("instructions", 90, 140, name="instructions"),
               screen.instructions_button()]
 views[74] += [pic("screen-cong"), screen.score_panel(), screen.score_text(), *screen.end_buttons()]
 
