@@ -110,7 +110,7 @@ def boards():
                             [pic("clay-filled", frames=[2, 8], alpha=0, scale=1.3, keys=[{"frame": 7, "alpha": 1, "scale": 1}])]],
                         frames=8, stops=[1, 8], comment="A clay socket (centre origin): the clay is pressed in."))
     S.append(symbol("uiyu_306", [[pic("claybox-base", frames=[1, 9])]]
-                    + each([sym(s, 70 + 70 * k, 130, frames=[2, 9], name="i%d" % (k + 1)) for k, s in enumerate(CLAY_SOCKETS)])
+                    + each([sym(s, 50 + 80 * k, 130, frames=[2, 9], name="i%d" % (k + 1)) for k, s in enumerate(CLAY_SOCKETS)])
                     + [[pic("clue-claybox", 210, 230, frames=[3, 9], alpha=0, keys=[{"frame": 8, "y": 214, "alpha": 1}])],
                        [tap("claybox-lid", 0, 0, frames=1), pic("claybox-lid", 0, -70, frames=[2, 9])]],
                     frames=9, labels={2: "a", 3: "a1"}, stops=[1, 2, 9],
