@@ -126,3 +126,30 @@ TEST(Game38Scenery, ClickOpensSetTheirFlagAtTheTapAndStandOpenAfterwards) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Game38Hints, WithTheBoxTickedAHintIsPaidAtOnceWhenTheBalanceSuffices) {
+  struct Case {
+    int coins;
+    int asked;  // times the hub's panel was asked
+    int left;
+  };
+  for (const Case& c : std::vector<Case>{{5, 0, 0}, {12, 0, 7}, {4, 1, 4}}) {
+    g38test::Game g;
+    g.hub.dontShow = true;
+    g.hub.coins = c.coins;
+    g.at("zoom15");
+    ASSERT_TRUE(g.shown("hint4"));
+    g.tap("hint4");
+    EXPECT_EQ(g.hub.asked, c.asked) << c.coins;
+    EXPECT_EQ(g.hub.coins, c.left) << c.coins;
+    if (c.asked == 0) {
+      EXPECT_EQ(g.frame("hint4"), 2);
+      EXPECT_TRUE(g.data().roll[4]);
+      EXPECT_FALSE(g.shown("hint4.reduced"));
+    }
+  }
+}
+
+}  // namespace

@@ -254,6 +254,12 @@ def props():
     digits_plate("clue-post", "4123", tone=darker(WOOD_D, 0.8), ink=PAPER, size=44)
     digits_plate("clue-shutter", "2341", tone=lighter(WOOD_L, 0.3), size=40)
     digits_plate("clue-hearth", "1432", tone=STONE_L, size=40)
+    digits_plate("clue-plate", "1342", tone=PAPER, ink=RED, size=40)
+    digits_plate("clue-drawers", "231", tone=WOOD_L, size=40)
+    p = Pic("title-board", 420, 84)
+    p.add(rect(2, 2, 416, 80, WOOD_D, rx=12), rect(10, 10, 400, 64, WOOD_M, rx=8, stroke=darker(WOOD_D), sw=2),
+          circle(22, 42, 5, BRASS), circle(398, 42, 5, BRASS))
+    p.save()
     p = Pic("clue-chest", 300, 80, -150, -40)
     p.add(rect(-148, -38, 296, 76, PAPER, rx=8, stroke=darker(PAPER, 0.6), sw=2.5), text(0, 16, "3 · 5 · 10 · 5", 40, RED))
     p.save()

@@ -108,7 +108,9 @@ def nav():
         if v.startswith("iner"):
             n[v].append(screen.close_button())
         if v in HINTS:
-            n[v].append(screen.hint_button(HINTS[v]))
+            button = screen.hint_button(HINTS[v])
+            button["symbol"] = "G38Hint%d" % HINTS[v]  # the framework's button with this game's card
+            n[v].append(button)
     n["main2"].append(sym("FwRoomLeft", 4, 218, name="downbtn"))
     n["main3"].append(sym("FwRoomLeft", 4, 218, name="downbtn"))
     n["main4"].append(sym("FwRoomRight", 662, 218, name="downbtn"))
@@ -120,7 +122,8 @@ def nav():
 
 def controller():
     c, h, n = content(), hotspots(), nav()
-    c["inst"].append(screen.instructions_panel())
+    c["start"] += [pic("title-board", 190, 28), sym("G38Say_title38", 190, 36, name="title")]
+    c["inst"] += [screen.instructions_panel(), sym("G38Say_instructions38", 80, 150, name="lines")]
     c["cong"].append(screen.score_panel())
     stack = {}
     for v, f in FRAMES.items():
