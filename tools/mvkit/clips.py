@@ -71,6 +71,19 @@ def symbol(name, cls=None, frames=None, labels=None, stops=None, layers=None, co
     return s
 
 
+def view_layers(stack):
+    """Layers of a controller whose frames are views: stack {frame: [placement...]} bottom to top;
+    the i-th placement of every frame goes on layer "view<i>", spanning that frame alone."""
+    layers = []
+    for i in range(max((len(ps) for ps in stack.values()), default=0)):
+        ps = []
+        for f in sorted(stack):
+            if i < len(stack[f]):
+                ps.append(dict(stack[f][i], frames=[f, f]))
+        layers.append(("view%d" % (i + 1), ps))
+    return layers
+
+
 def stacked(name, placements, frames=None):
     """Layers <name>1, <name>2, ... holding one placement each, bottom to top, each spanning `frames`
     when given (placements on one layer must not overlap in time)."""

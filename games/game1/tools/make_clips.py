@@ -14,7 +14,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "assets", "clips")
 sys.path.insert(0, os.path.normpath(os.path.join(HERE, "..", "..", "..", "tools")))
-from mvkit.clips import pic, sym, hit, symbol, write_library  # noqa: E402
+from mvkit.clips import pic, sym, hit, symbol, view_layers, write_library  # noqa: E402
 from mvkit import screen  # noqa: E402
 
 ITEM_PICTURES = {
@@ -520,16 +520,7 @@ for f, (label, bg) in VIEWS.items():
     s += content[f] + zones[f] + hot[f] + over[f] + nav[f]
     stack[f] = s
 
-layers = []
-depth = max(len(s) for s in stack.values())
-for i in range(depth):
-    ps = []
-    for f in sorted(stack):
-        if i < len(stack[f]):
-            p = dict(stack[f][i])
-            p["frames"] = [f, f]
-            ps.append(p)
-    layers.append((f"view{i + 1}", ps))
+layers = view_layers(stack)
 
 # the furniture of the game views, kept from "game" (21) to the last inner view (66)
 G = [21, 66]

@@ -52,7 +52,14 @@ struct ModuleSettings {
   std::string controllerClass() const { return "GameMc_" + std::to_string(classSuffix); }
   std::string flyInSymbol() const { return "tweenMc_" + std::to_string(classSuffix); }
   std::string buttonSoundName() const { return "arrowsnd_" + std::to_string(classSuffix); }
-  std::string soundName(const std::string& name) const { return name + "_" + std::to_string(classSuffix); }
+  // A sound name's blanks are left out of its library name ("hammer lock" -> "hammerlock_71").
+  std::string soundName(const std::string& name) const {
+    std::string n;
+    for (char ch : name) {
+      if (ch != ' ') n += ch;
+    }
+    return n + "_" + std::to_string(classSuffix);
+  }
   std::string stateClass() const { return "Data_" + std::to_string(WalkThrough_url_no); }
 };
 
