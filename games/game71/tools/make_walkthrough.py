@@ -68,6 +68,12 @@ class Walk:
         if not keep:
             self.inv.remove(item)
 
+    def refuse(self, item, target):
+        """A drop the target does not take: the item flies back to its slot."""
+        slot = self.slot(item)
+        self.say("drag %s gameMc.%s" % (slot, target), "wait 100", "expect visible %s" % slot,
+                 "expect frame %s %d" % (slot, item))
+
     def open_inner(self, item, label):
         self.say("press %s" % self.slot(item), "release", "wait 40", "expect label gameMc %s" % label)
 
@@ -182,6 +188,20 @@ def script():
     w.take("BAnim.reveal.oc", 6)
     w.back("main3")
 
+    w.note("The Stone scale on the beach: either Stone, the other, then the Empty Bowl.")
+    w.go("main1", "main2", "zoom14")
+    w.say("expect visible gameMc.hint3")
+    w.refuse(12, "SAnim.f")
+    w.say("expect frame gameMc.SAnim 1")
+    w.use(14, "SAnim.f", 200)
+    w.say("expect label gameMc.SAnim a", "expect visible gameMc.hint3")
+    w.use(13, "SAnim.f", 1300)
+    w.say("expect label gameMc.SAnim b")
+    w.use(12, "SAnim.f", 900)
+    w.say("expect label gameMc.SAnim c", "expect hidden gameMc.hint3")
+    w.back("main2")
+    w.go("main1", "main3")
+
     w.note("The rope view: the second Rope, then the ten Sticks make the Ladder.")
     w.open_inner(17, "iner2")
     w.say("wait 400", "expect visible gameMc.closeBtn", "expect hidden gameMc.clstn")
@@ -259,7 +279,7 @@ def script():
     w.say("lifecycle inactive", "restart", "expect frame HubRoot 1", "tap Titlecontinue34", "expect label HubRoot levelselect", "tap b4",
           "tap TotalLevel.L71", "wait 4500", "expect label gameMc start", "expect visible gameMc.continuebtn",
           "tap gameMc.continuebtn", "wait 270", "expect label gameMc zoom38", "expect frame gameMc.dish 26",
-          "expect frame %s %d" % (SLOT % 1, w.inv[0]))
+          "expect hidden %s" % (SLOT % 1))
     w.back("main4")
 
     w.note("The chest's three wheels: the calendar's 11, 4 and 7; the Clue Paper.")
@@ -276,6 +296,49 @@ def script():
     w.go("zoom50")
     w.say("wait 400", "expect frame gameMc.KAnim 44")
     w.back("zoom3")
+
+    w.note("The Clue Paper: the mail code, the address and the helicopter to choose.")
+    w.open_inner(38, "iner3")
+    w.say("shot game71-iner3.png")
+    w.tap("closeBtn")
+    w.say("expect label gameMc zoom3")
+
+    w.note("The computer: power on (it boots and stays on its desk screen); back again, the login form.")
+    w.go("zoom54")
+    w.say("expect visible gameMc.hint12", "expect frame gameMc.computer 1")
+    w.tap("computer.btn", 600)
+    w.say("expect frame gameMc.computer 11")
+    w.back("zoom3")
+    w.go("zoom54")
+    w.say("wait 500", "expect label gameMc.computer d")
+    w.note("A wrong login first: \"Incorrect.\", then the code from the hidden panel.")
+    w.tap("computer.password_txt")
+    w.say("type 5039", "key enter", "wait 40", "expect text gameMc.computer.feedback_txt Incorrect.",
+          "expect label gameMc.computer d", "shot game71-computer-login.png",
+          "key backspace", "key backspace", "key backspace", "key backspace", "type 5093")
+    w.tap("computer.btn_submit")
+    w.say("expect text gameMc.computer.feedback_txt Correct.", "wait 300", "expect label gameMc.computer e")
+    w.tap("computer.btn2")
+    w.say("expect label gameMc.computer f")
+    w.note("The mail form with a wrong choice first: the wrong-choice screen, then the form again.")
+    w.tap("computer.password_txt")
+    w.say("type KT37")
+    w.tap("computer.password_txt1")
+    w.say("type keeper@lighthouse.example")
+    w.tap("computer.N3")
+    w.tap("computer.password_txt1")
+    w.say("key enter", "wait 300", "expect label gameMc.computer g", "wait 600", "expect label gameMc.computer f",
+          "expect text gameMc.computer.password_txt \"\"")
+    w.tap("computer.password_txt")
+    w.say("type KT37")
+    w.tap("computer.password_txt1")
+    w.say("type keeper@lighthouse.example")
+    w.tap("computer.N2")
+    w.say("shot game71-computer-mail.png")
+    w.tap("computer.btn_submit1", 300)
+    w.used_up(38)
+    w.say("expect label gameMc zoom55", "wait 1500", "expect sound helicopter_71 1", "shot game71-escape.png",
+          "wait 3500", "expect label gameMc cong", "shot game71-cong.png")
     return w
 
 
