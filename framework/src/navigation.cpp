@@ -92,6 +92,24 @@ void GameController::zoomFun(stage::Event& e) {
   }
 }
 
+bool GameController::routesTap(std::string_view name) const {
+  if (name == "downbtn" || name == "closeBtn" || name == "clstn") return true;
+  if (name == "main" || name == "main1" || name == "main2" || name == "main3" || name == "main4") return hasView(name);
+  for (const NavRow& row : def_.tables.nav)
+    if (row.name == name) return true;
+  return name.find("zoom") != std::string_view::npos && hasView(name);
+}
+
+void GameController::markTappables(stage::DisplayObject& node) {
+  auto* container = node.asContainer();
+  if (!container) return;
+  for (int i = 0; i < container->numChildren(); ++i) {
+    stage::DisplayObject* child = container->childAt(i);
+    if (auto* io = dynamic_cast<stage::InteractiveObject*>(child); io && routesTap(child->name())) io->setButtonMode(true);
+    markTappables(*child);
+  }
+}
+
 void GameController::viewScript(const ViewRow& row) {
   std::uint64_t visit = viewVisit_;
   if (row.recordsLabel) {

@@ -28,8 +28,10 @@ HubRoot::HubRoot(std::shared_ptr<HubContext> context)
       saves_(context_->dataDir, *context_->files),
       sections_(std::make_unique<SectionPages>(*this)),
       languages_(*this),
-      pause_(*this) {
+      pause_(*this),
+      saveNotice_(*this) {
   context_->hub = this;
+  saves_.onWriteFailed([this](const std::filesystem::path& file) { saveNotice_.writeFailed(file.parent_path()); });
   for (std::size_t i = 0; i < kLanguageArray.size(); ++i) LanguageArray[i] = std::string(kLanguageArray[i]);
   moduleHost_ = std::make_unique<HubModuleHost>(*this);
 }
@@ -81,6 +83,7 @@ void HubRoot::startUp() {
   }
   // 7
   pause_.wire();
+  saveNotice_.wire();
   // 8
   for (int n = 1; n <= kGames; ++n) Game[static_cast<std::size_t>(n)] = amf::Object::create();
   // 9

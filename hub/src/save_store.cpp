@@ -51,6 +51,7 @@ bool SaveStore::write(const std::filesystem::path& path, const amf::ObjectPtr& o
     lastError_ = result.message.empty() ? "cannot write " + path.string() + ": " + result.error.message()
                                         : result.message;
     stage::trace("hub: " + lastError_);
+    if (writeFailed_) writeFailed_(path);
     return false;
   }
   lastError_.clear();

@@ -43,6 +43,26 @@ class PlayerTest : public ::testing::Test {
   }
   HubRoot& hub() { return testing::hubRoot(d); }
 
+  // Game 1 saved in front of the exit door with the final key in slot 1.
+  static amf::ObjectPtr atTheDoor(amf::ObjectPtr save) {
+    amf::ObjectPtr record = amf::Object::create({{"saved", std::string("saved")},
+                                                 {"labelname", std::string("zoom38")},
+                                                 {"timeCount", 70},
+                                                 {"finalkey_taken", true}});
+    record->set("inven1", amf::Array::create({true, true, 21, std::string("i21")}));
+    save->set("Game1", record);
+    return save;
+  }
+  // From game 1's start screen with a saved game at the door: Continue, the key on the door, the end.
+  void finishGame1() {
+    d.tap("gameMc.continuebtn");
+    d.advance(300);
+    ASSERT_EQ(d.currentLabel("gameMc"), "zoom38");
+    d.drag("gameMc.mcContent.mcContainer.i1", "gameMc.fdoor.fhit");
+    d.advance(3100);
+    ASSERT_EQ(d.currentLabel("gameMc"), "cong");
+  }
+
   // Title -> "levelselect" -> section 1.
   void toSection1() {
     d.tap("Titlecontinue34");

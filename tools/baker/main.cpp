@@ -1,6 +1,7 @@
-// Bakes one asset library into a pack: SVG -> PNG at twice the logical size, each language text
-// -> one PNG per language, clip JSON checked and copied, WAVs copied. Nothing is written unless
-// the whole library is sound.
+// Bakes one asset library into a pack: SVG -> a picture at twice the logical size, each language
+// text -> one picture per language, clip JSON checked and copied, WAVs copied. Nothing is written
+// unless the whole library is sound. Pictures go into the pack in the fast-decoding baked form
+// (picture_form.hpp), with the pixels a PNG of the same drawing decodes to.
 #include <cairo.h>
 #include <librsvg/rsvg.h>
 #include <nlohmann/json.hpp>
@@ -21,6 +22,7 @@
 
 #include "mv/stage/library.hpp"
 #include "mv/stage/pack.hpp"
+#include "mv/stage/picture_form.hpp"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -90,34 +92,49 @@ bool goodName(const std::string& s) {
   });
 }
 
-cairo_status_t appendPng(void* closure, const unsigned char* data, unsigned int length) {
-  auto* out = static_cast<std::vector<std::uint8_t>*>(closure);
-  out->insert(out->end(), data, data + length);
-  return CAIRO_STATUS_SUCCESS;
+// The pixels of a drawn surface as a PNG of it would decode: the art looks exactly as it did when
+// pictures were stored as PNG.
+mv::stage::Image pixelsOf(cairo_surface_t* surface) {
+  cairo_surface_flush(surface);
+  mv::stage::Image img;
+  img.width = cairo_image_surface_get_width(surface);
+  img.height = cairo_image_surface_get_height(surface);
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  img.pixels.reserve(static_cast<std::size_t>(img.width) * static_cast<std::size_t>(img.height));
+  for (int y = 0; y < img.height; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+    for (int x = 0; x < img.width; ++x) img.pixels.push_back(mv::stage::pngRoundTrip(row[x]));
+  }
+  return img;
 }
 
-// PNG compression is most of the baking time and touches no fonts, so it runs on several threads
+// Compressing is most of the baking time and touches no fonts, so it runs on several threads
 // (drawing stays on one: cairo's FreeType faces are not safe to share between threads).
-void flushPngs(Baked& b) {
+void flushPictures(Baked& b) {
   std::size_t workers = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
   std::vector<std::thread> pool;
   for (std::size_t w = 0; w < std::min(workers, b.pending.size()); ++w)
     pool.emplace_back([&b, w, workers] {
       for (std::size_t i = w; i < b.pending.size(); i += workers) {
         auto [index, surface] = b.pending[i];
-        cairo_surface_write_to_png_stream(surface, appendPng, &b.entries[index].second);
+        b.entries[index].second = mv::stage::encodePictureForm(pixelsOf(surface));
       }
     });
   for (auto& t : pool) t.join();
-  for (auto& [index, surface] : b.pending) cairo_surface_destroy(surface);
+  for (auto& [index, surface] : b.pending) {
+    if (b.entries[index].second.empty())
+      b.faults.push_back({b.entries[index].first, "", "cannot compress the picture"});
+    cairo_surface_destroy(surface);
+  }
   b.pending.clear();
 }
 
-// Adds a PNG entry; the bytes are filled in by flushPngs, in batches.
-void addPng(Baked& b, std::string file, cairo_surface_t* surface) {
+// Adds a picture entry; the bytes are filled in by flushPictures, in batches.
+void addPicture(Baked& b, std::string file, cairo_surface_t* surface) {
   b.entries.emplace_back(std::move(file), std::vector<std::uint8_t>());
   b.pending.emplace_back(b.entries.size() - 1, cairo_surface_reference(surface));
-  if (b.pending.size() >= 16) flushPngs(b);
+  if (b.pending.size() >= 16) flushPictures(b);
 }
 
 // ---- Pictures ----
@@ -161,8 +178,8 @@ void bakePicture(const fs::path& svg, Baked& b) {
   } else if (b.pictures.contains(name)) {
     b.faults.push_back({where, "", "a picture of this name is already in the pack"});
   } else {
-    std::string file = "art/" + name + ".png";
-    addPng(b, file, surface);
+    std::string file = "art/" + name + ".mvpx";
+    addPicture(b, file, surface);
     b.pictures[name] = {{"file", file}, {"width", vb.width}, {"height", vb.height}, {"x", vb.x}, {"y", vb.y}};
   }
   cairo_destroy(cr);
@@ -177,8 +194,10 @@ struct TextStyle {
   std::uint32_t rgba = 0x2b1d14ff;
   bool bold = false;
   double width = 0;  // 0: as wide as the text
+  int lines = 0;     // most lines the box holds; 0: any
   std::string align = "left";
   std::string family;  // "" = the language's default face
+  bool breakWords = false;  // set by fitText when even the smallest size leaves a word too long
 };
 
 struct LanguageFace {
@@ -211,6 +230,8 @@ std::string readStyle(const json& j, TextStyle& s) {
       s.size = v.get<double>();
     } else if (k == "width" && v.is_number() && v.get<double>() >= 0) {
       s.width = v.get<double>();
+    } else if (k == "lines" && v.is_number_integer() && v.get<int>() >= 0) {
+      s.lines = v.get<int>();
     } else if (k == "weight" && v.is_string() && (v == "normal" || v == "bold")) {
       s.bold = v == "bold";
     } else if (k == "align" && v.is_string() && (v == "left" || v == "center" || v == "right")) {
@@ -225,7 +246,7 @@ std::string readStyle(const json& j, TextStyle& s) {
       std::uint32_t x = static_cast<std::uint32_t>(std::stoul(c.substr(1), nullptr, 16));
       s.rgba = c.size() == 7 ? (x << 8) | 0xff : x;
     } else if (k != "comment") {
-      return "bad style entry '" + k + "' (size, color, weight, width, align, font)";
+      return "bad style entry '" + k + "' (size, color, weight, width, lines, align, font)";
     }
   }
   return "";
@@ -255,7 +276,8 @@ PangoLayout* layoutText(cairo_t* cr, std::string_view lang, const std::string& t
   pango_layout_set_auto_dir(layout, TRUE);
   if (st.width > 0) {
     pango_layout_set_width(layout, static_cast<int>(st.width * PANGO_SCALE));
-    pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+    // Words break between words only; a word too long for the box makes the text smaller (fitText).
+    pango_layout_set_wrap(layout, st.breakWords ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);
   }
   pango_layout_set_alignment(layout, st.align == "center"  ? PANGO_ALIGN_CENTER
                                      : st.align == "right" ? PANGO_ALIGN_RIGHT
@@ -264,23 +286,51 @@ PangoLayout* layoutText(cairo_t* cr, std::string_view lang, const std::string& t
   return layout;
 }
 
-// Logical extents in units: x offset, width, height.
-PangoRectangle measureText(std::string_view lang, const std::string& text, const TextStyle& st) {
+struct TextExtents {
+  PangoRectangle logical{};
+  int lines = 0;
+};
+
+// Logical extents in units (x offset, width, height) and the number of lines.
+TextExtents measureText(std::string_view lang, const std::string& text, const TextStyle& st) {
   cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
   cairo_t* cr = cairo_create(scratch);
   PangoLayout* layout = layoutText(cr, lang, text, st);
-  PangoRectangle ink{}, logical{};
-  pango_layout_get_extents(layout, &ink, &logical);
+  PangoRectangle ink{};
+  TextExtents e;
+  pango_layout_get_extents(layout, &ink, &e.logical);
+  e.lines = pango_layout_get_line_count(layout);
   g_object_unref(layout);
   cairo_destroy(cr);
   cairo_surface_destroy(scratch);
-  return logical;
+  return e;
+}
+
+bool fits(const TextExtents& e, const TextStyle& st) {
+  bool wide = st.width > 0 && static_cast<double>(e.logical.width) / PANGO_SCALE > st.width + 0.01;
+  return !wide && (st.lines == 0 || e.lines <= st.lines);
+}
+
+// The style at which one language's text fits its box: the key's size where it fits, smaller in
+// steps where a language needs more room (a long word, one line more than the box holds), down to
+// half the size; past that its words break anywhere.
+TextStyle fitText(std::string_view lang, const std::string& text, TextStyle st) {
+  const double smallest = st.size * 0.5;
+  while (!fits(measureText(lang, text, st), st)) {
+    if (st.size * 0.95 < smallest) {
+      st.breakWords = true;
+      break;
+    }
+    st.size *= 0.95;
+  }
+  return st;
 }
 
 // Draws the text into a box `boxHeight` high, centred vertically, so every language of a key
 // has the same size and a placement looks right whichever frame shows.
 void bakeText(const std::string& key, std::string_view lang, const std::string& text, const TextStyle& st,
-              const PangoRectangle& logical, double boxHeight, Baked& b) {
+              const TextExtents& extents, double boxHeight, Baked& b) {
+  const PangoRectangle& logical = extents.logical;
   double w = st.width > 0 ? st.width : static_cast<double>(logical.width) / PANGO_SCALE;
   double h = static_cast<double>(logical.height) / PANGO_SCALE;
   int pw = std::max(1, static_cast<int>(std::ceil(w * kScale)));
@@ -298,11 +348,16 @@ void bakeText(const std::string& key, std::string_view lang, const std::string& 
   g_object_unref(layout);
   cairo_destroy(cr);
 
-  std::string file = "texts/" + key + "/" + std::string(lang) + ".png";
-  addPng(b, file, surface);
+  std::string file = "texts/" + key + "/" + std::string(lang) + ".mvpx";
+  addPicture(b, file, surface);
   cairo_surface_destroy(surface);
+  // How the text was fitted, for the checks of every language against its box.
   b.pictures[mv::stage::languageTextPictureName(key, lang)] = {
-      {"file", file}, {"width", pw / kScale}, {"height", ph / kScale}};
+      {"file", file},
+      {"width", pw / kScale},
+      {"height", ph / kScale},
+      {"fit", {{"size", st.size}, {"lines", extents.lines}, {"maxLines", st.lines},
+               {"textWidth", static_cast<double>(logical.width) / PANGO_SCALE}, {"box", st.width}}}};
 }
 
 struct TextJob {
@@ -314,13 +369,15 @@ struct TextJob {
 // All twenty pictures of one key share the tallest language's box.
 void bakeKey(const TextJob& job, Baked& b) {
   double boxHeight = 0;
-  std::vector<PangoRectangle> extents;
+  std::vector<TextStyle> styles;
+  std::vector<TextExtents> extents;
   for (std::size_t i = 0; i < job.texts.size(); ++i) {
-    extents.push_back(measureText(mv::stage::kLanguageNames[i], job.texts[i], job.style));
-    boxHeight = std::max(boxHeight, static_cast<double>(extents.back().height) / PANGO_SCALE);
+    styles.push_back(fitText(mv::stage::kLanguageNames[i], job.texts[i], job.style));
+    extents.push_back(measureText(mv::stage::kLanguageNames[i], job.texts[i], styles.back()));
+    boxHeight = std::max(boxHeight, static_cast<double>(extents.back().logical.height) / PANGO_SCALE);
   }
   for (std::size_t i = 0; i < job.texts.size(); ++i)
-    bakeText(job.key, mv::stage::kLanguageNames[i], job.texts[i], job.style, extents[i], boxHeight, b);
+    bakeText(job.key, mv::stage::kLanguageNames[i], job.texts[i], styles[i], extents[i], boxHeight, b);
 }
 
 void bakeTexts(const fs::path& path, Baked& b) {
@@ -473,7 +530,7 @@ int main(int argc, char** argv) {
     if (fs::exists(source / "texts.json")) bakeTexts(source / "texts.json", b);
     for (const auto& wav : filesIn(source / "sounds", ".wav")) bakeSound(wav, b);
   }
-  flushPngs(b);
+  flushPictures(b);
   bakeClips(sources, b);
 
   for (const auto& w : b.warnings) std::cerr << "warning: " << w << "\n";

@@ -45,19 +45,24 @@ void EarnCoinsPanel::showCoinsPanel(bool show) {
   }
 }
 
-void EarnCoinsPanel::offerLook(const char* name, bool open) {
+void EarnCoinsPanel::offerLook(const char* name, const char* button, bool open) {
   Clip* p = panel_.get();
   Clip* offer = p ? p->getChild<Clip>(name) : nullptr;
   if (!offer) return;
   offer->gotoAndStop(open ? 1 : 2);
   offer->setMouseChildren(open);
+  // The open offer's whole button, caption and all, is one tap target with the hand.
+  if (Clip* b = offer->getChild<Clip>(button)) {
+    b->setMouseChildren(false);
+    b->setButtonMode(true);
+  }
 }
 
 void EarnCoinsPanel::checkALLOffers() {
   if (links_.gift && links_.gift->refreshBox()) links_.gift->checkGiftBoxEnable();
-  offerLook("mcTwitterShare", host_.flag(Flag::isTwitterAvaiable));
-  offerLook("mcFBShare", host_.flag(Flag::isFacebookAvaiable));
-  offerLook("mcGoogleShare", host_.flag(Flag::isGoogleAvaiable));
+  offerLook("mcTwitterShare", "btnTwitterShare", host_.flag(Flag::isTwitterAvaiable));
+  offerLook("mcFBShare", "btnFBShare", host_.flag(Flag::isFacebookAvaiable));
+  offerLook("mcGoogleShare", "btnGoogleShare", host_.flag(Flag::isGoogleAvaiable));
 }
 
 void EarnCoinsPanel::earnCoinsActivity(stage::Event& e) {

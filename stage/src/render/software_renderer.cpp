@@ -12,6 +12,7 @@
 
 #include "band_pool.hpp"
 #include "inner_glow.hpp"
+#include "mv/stage/picture_form.hpp"
 
 namespace mv::stage {
 namespace {
@@ -109,6 +110,12 @@ struct SoftwareRenderer::Impl {
     std::uint64_t lastUsed;
   };
   std::unordered_multimap<const Image*, GlowEntry> glows;
+  struct Expansion {
+    std::weak_ptr<const Image> source;
+    ImagePtr layer;
+    std::uint64_t lastUsed;
+  };
+  std::unordered_map<const Image*, Expansion> expansions;
 
   Impl(int w, int h) { allocate(w, h); }
 
@@ -127,9 +134,7 @@ struct SoftwareRenderer::Impl {
     if (!item.image) return p;
     const Image& img = *item.image;
     p.device = stageToSurface() * item.transform;
-    if (!(item.alpha > 0) || img.width <= 0 || img.height <= 0 ||
-        img.pixels.size() < static_cast<std::size_t>(img.width) * static_cast<std::size_t>(img.height) ||
-        !finite(p.device) || std::abs(p.device.determinant()) < 1e-12)
+    if (!(item.alpha > 0) || !img.complete() || !finite(p.device) || std::abs(p.device.determinant()) < 1e-12)
       return p;
     const Affine& d = p.device;
     Box b;
@@ -164,32 +169,58 @@ struct SoftwareRenderer::Impl {
         return e.layer;
       }
     }
-    ImagePtr layer = render::makeInnerGlow(*item.image, g.color, g.blur, strength);
+    ImagePtr layer = render::makeInnerGlow(item.image->uniform ? *expanded(item.image) : *item.image, g.color, g.blur,
+                                           strength);
     glows.emplace(item.image.get(), GlowEntry{item.image, g.color, g.blur, strength, layer, frame});
     return layer;
   }
 
-  void sweepGlows() {
-    // A glow not drawn for a few seconds is rebuilt when it comes back.
-    for (auto it = glows.begin(); it != glows.end();) {
+  // A layer not drawn for a few seconds is rebuilt when it comes back.
+  template <class Map>
+  void sweep(Map& layers) {
+    for (auto it = layers.begin(); it != layers.end();) {
       if (it->second.source.expired() || frame - it->second.lastUsed > 300)
-        it = glows.erase(it);
+        it = layers.erase(it);
       else
         ++it;
     }
   }
 
+  // A uniform picture spelt out, for the draws a fill cannot stand for; kept while it is drawn.
+  ImagePtr expanded(const ImagePtr& image) {
+    auto it = expansions.find(image.get());
+    if (it != expansions.end() && !it->second.source.expired()) {
+      it->second.lastUsed = frame;
+      return it->second.layer;
+    }
+    auto layer = std::make_shared<const Image>(withPixels(*image));
+    expansions[image.get()] = {image, layer, frame};
+    return layer;
+  }
+
   // Draws `area` (surface pixels) of one picture into `dst`.
   static void composite(pixman_image_t* dst, const Image& img, const Placement& p, const Box& area, double alpha) {
     if (alpha <= 0) return;
-    pixman_image_t* src = wrap(img);
+    pixman_image_t* src = nullptr;
+    if (img.uniform) {
+      // Only 1:1 draws come here with a uniform picture: the fill covers exactly its pixels.
+      const std::uint32_t c = *img.uniform;
+      pixman_color_t fill{static_cast<std::uint16_t>(((c >> 16) & 0xff) * 257),
+                          static_cast<std::uint16_t>(((c >> 8) & 0xff) * 257),
+                          static_cast<std::uint16_t>((c & 0xff) * 257), static_cast<std::uint16_t>((c >> 24) * 257)};
+      src = pixman_image_create_solid_fill(&fill);
+    } else {
+      src = wrap(img);
+    }
     pixman_image_t* mask = nullptr;
     if (alpha < 1) {
       pixman_color_t c{0, 0, 0, static_cast<std::uint16_t>(std::lround(alpha * 0xffff))};
       mask = pixman_image_create_solid_fill(&c);
     }
     int sx = area.x0, sy = area.y0;
-    if (p.integral) {
+    if (img.uniform) {
+      sx = sy = 0;
+    } else if (p.integral) {
       sx -= p.dx;
       sy -= p.dy;
     } else {
@@ -248,7 +279,8 @@ struct SoftwareRenderer::Impl {
   // Repaints the damaged part of surface rows [y0, y1). Every band draws through the same surface
   // coordinates, only clipped apart, so the result does not depend on how many bands there are.
   void paintBand(int y0, int y1, const pixman_region32_t& damaged, const DrawList& list,
-                 const std::vector<Placement>& placements, const std::vector<ImagePtr>& glowLayers) {
+                 const std::vector<Placement>& placements, const std::vector<const Image*>& sources,
+                 const std::vector<ImagePtr>& glowLayers) {
     pixman_region32_t region;
     pixman_region32_init(&region);
     pixman_region32_intersect_rect(&region, const_cast<pixman_region32_t*>(&damaged), 0, y0,
@@ -274,7 +306,7 @@ struct SoftwareRenderer::Impl {
       pixman_box32_t box{area.x0, area.y0, area.x1, area.y1};
       if (pixman_region32_contains_rectangle(&region, &box) == PIXMAN_REGION_OUT) continue;
       const DrawItem& item = list[i];
-      composite(dst, *item.image, p, area, item.alpha);
+      composite(dst, *sources[i], p, area, item.alpha);
       if (glowLayers[i]) composite(dst, *glowLayers[i], p, area, item.alpha * std::min(item.glow->strength, 1.0));
     }
     pixman_image_unref(dst);
@@ -305,9 +337,13 @@ struct SoftwareRenderer::Impl {
     const pixman_box32_t* boxes = pixman_region32_rectangles(&region, &count);
     if (count > 0) {
       std::vector<ImagePtr> glowLayers(list.size());
-      for (std::size_t i = 0; i < list.size(); ++i)
-        if (list[i].glow && list[i].glow->strength > 0 && !placements[i].bounds.empty())
-          glowLayers[i] = glowLayer(list[i]);
+      std::vector<const Image*> sources(list.size());
+      for (std::size_t i = 0; i < list.size(); ++i) {
+        if (placements[i].bounds.empty()) continue;
+        sources[i] = list[i].image.get();
+        if (list[i].image->uniform && !placements[i].integral) sources[i] = expanded(list[i].image).get();
+        if (list[i].glow && list[i].glow->strength > 0) glowLayers[i] = glowLayer(list[i]);
+      }
       std::int64_t area = 0;
       for (int i = 0; i < count; ++i)
         area += std::int64_t{boxes[i].x2 - boxes[i].x1} * (boxes[i].y2 - boxes[i].y1);
@@ -324,7 +360,7 @@ struct SoftwareRenderer::Impl {
       const int bandHeight = (height + bands - 1) / bands;
       runBands(bands, [&](int band) {
         const int y0 = band * bandHeight, y1 = std::min(height, y0 + bandHeight);
-        if (y0 < y1) paintBand(y0, y1, region, list, placements, glowLayers);
+        if (y0 < y1) paintBand(y0, y1, region, list, placements, sources, glowLayers);
       });
       damage.reserve(static_cast<std::size_t>(count));
       for (int i = 0; i < count; ++i)
@@ -335,7 +371,8 @@ struct SoftwareRenderer::Impl {
     full = false;
     previous = list;
     previousBounds = std::move(bounds);
-    if (!glows.empty()) sweepGlows();
+    if (!glows.empty()) sweep(glows);
+    if (!expansions.empty()) sweep(expansions);
 
     return damage;
   }

@@ -4,6 +4,7 @@
 // before anything overwrites it. Also the keys of the save object and the order in which the hub
 // restores them.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,9 @@ class SaveStore {
   bool writeSave(const amf::ObjectPtr& object);
   bool writeLegacy(const amf::ObjectPtr& object);
 
+  // Called after each failed write, with the file.
+  void onWriteFailed(std::function<void(const std::filesystem::path&)> handler) { writeFailed_ = std::move(handler); }
+
   // The last failure's message; empty after a success.
   const std::string& lastError() const { return lastError_; }
   int saveWrites() const { return saveWrites_; }
@@ -48,6 +52,7 @@ class SaveStore {
   amf::FileSystem& files_;
   std::string lastError_;
   int saveWrites_ = 0;
+  std::function<void(const std::filesystem::path&)> writeFailed_;
 };
 
 namespace save {
