@@ -75,7 +75,7 @@ def controller():
     frames = L.FRAMES
     by_frame = {f: label for label, f in frames.items()}
     stack = {f: [] for f in by_frame}
-    stack[frames["start"]] += [pic("g71-start"), pic("g71-title-band", 100, 70), sym("G71Title", 120, 84, name="title")]
+    stack[frames["start"]] += [pic("g71-start"), pic("g71-title-band", 100, 40), sym("G71Title", 120, 54, name="title")]
     stack[frames["start"]] += screen.start_buttons()
     stack[frames["inst"]] += [pic("g71-start"), screen.instructions_panel(),
                               sym("G71Instructions", 70, 150, name="lines"), screen.instructions_button()]

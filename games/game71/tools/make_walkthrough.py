@@ -11,28 +11,41 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 SLOT = "gameMc.mcContent.mcContainer.i%d"
 
 
-# The inventory window shows five slots; the scroll bar moves the column of all 66 slots (74 units
-# apart, 4880 high with the 410 of the window left over) by the fraction its thumb stands at.
-PITCH, OVERFLOW, TRACK_Y, THUMB, TRAVEL = 74, 4470, 76, 56, 310
+# The inventory column: slot k stands at 41 + 74 (k - 1) in a window of stage y 76..444; the scroll
+# bar's tabs move it one slot at a time, by a fraction of how far the filled slots reach below it.
+PITCH, FIRST_Y, COLUMN_Y, WINDOW, BELOW = 74, 41, 70, 410, 71
 
 
 class Walk:
     def __init__(self):
         self.lines = []
         self.inv = []  # item numbers in slot order
-        self.top = 1   # the first slot in the window
+        self.fraction = 0.0  # the scroll bar's
+        self.offset = 0      # how far the column is scrolled up
+
+    def overflow(self):
+        if not self.inv:
+            return 0
+        return max(0, FIRST_Y + PITCH * (len(self.inv) - 1) + BELOW - WINDOW)
 
     def show_slot(self, k):
-        """Scrolls the inventory so that slot k is in the window."""
-        if self.top <= k <= self.top + 4:
-            return
-        thumb = TRACK_Y + PITCH * (self.top - 1) / OVERFLOW * TRAVEL
-        self.top = max(1, k - 2)
-        y = TRACK_Y + THUMB / 2 + PITCH * (self.top - 1) / OVERFLOW * TRAVEL
-        if thumb <= y <= thumb + THUMB:
-            # A press on the thumb only grips it: send it to the far end of the track first.
-            self.say("press 792 %d" % (TRACK_Y + TRAVEL + THUMB - 1 if y < 260 else TRACK_Y + 1), "release")
-        self.say("press 792 %.2f" % y, "release", "wait 600")
+        """Taps the scroll tabs until slot k is whole in the window (the framework's own arithmetic)."""
+        taps = 0
+        while True:
+            y = COLUMN_Y + FIRST_Y + PITCH * (k - 1) - self.offset
+            if 111 <= y <= 409 or taps > 70:
+                break
+            direction = -1 if y < 111 else 1
+            over = self.overflow()
+            step = PITCH / over if over > 0 else 1.0
+            before = self.fraction
+            self.fraction = min(1.0, max(0.0, self.fraction + direction * step))
+            self.say("tap gameMc.mcScrollbar.%s" % ("upTab" if direction < 0 else "downTab"), "wait 20")
+            if self.fraction != before:
+                self.offset = int(over * self.fraction + 0.5)
+            taps += 1
+        if taps:
+            self.say("wait 600")
 
     def say(self, *lines):
         self.lines += list(lines)
