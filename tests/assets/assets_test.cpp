@@ -128,6 +128,8 @@ TEST(assets_Libraries, EveryPackLoadsAndEveryReferenceResolves) {
       auto img = (*lib)->loadPicture(name);
       ASSERT_TRUE(img) << img.error().message();
       const PictureDef* def = (*lib)->pictureDef(name);
+      auto bytes = (*lib)->pack().entry(def->file);
+      EXPECT_TRUE(bytes.size() >= 4 && std::memcmp(bytes.data(), "MVPX", 4) == 0) << name << " is in the baked form";
       EXPECT_EQ((*img)->scale, 2.0);
       EXPECT_NEAR((*img)->width, def->width * 2, 1.0) << name;
       EXPECT_NEAR((*img)->height, def->height * 2, 1.0) << name;
@@ -187,10 +189,12 @@ TEST(assets_Libraries, EveryLanguageTextFitsItsBox) {
       if (!picture.contains("fit")) continue;
       const auto& fit = picture["fit"];
       ++checked;
-      if (fit["box"].get<double>() > 0)
+      if (fit["box"].get<double>() > 0) {
         EXPECT_LE(fit["textWidth"].get<double>(), fit["box"].get<double>() + 0.01) << file.filename() << " " << name;
-      if (fit["maxLines"].get<int>() > 0)
+      }
+      if (fit["maxLines"].get<int>() > 0) {
         EXPECT_LE(fit["lines"].get<int>(), fit["maxLines"].get<int>()) << file.filename() << " " << name;
+      }
     }
   }
   EXPECT_GT(checked, 0);
@@ -221,6 +225,18 @@ TEST(assets_Libraries, DemoCarriesTheFixtureSymbols) {
   ASSERT_NE(lamp, nullptr);
   EXPECT_EQ(lamp->alphaAt(4, lamp->height - 4), 0);
   EXPECT_EQ(lamp->alphaAt(lamp->width / 2, lamp->height / 2), 255);
+}
+
+TEST(assets_Libraries, TheDimmingOverlayIsOneColourAndStillCatchesTaps) {
+  auto lib = Library::fromPackFile(fs::path(MV_PACK_DIR) / "hub.pack");
+  ASSERT_TRUE(lib) << lib.error().message();
+  ImagePtr dim = (*lib)->picture("overlay-dim");
+  ASSERT_NE(dim, nullptr);
+  ASSERT_TRUE(dim->uniform.has_value());
+  EXPECT_TRUE(dim->pixels.empty());
+  EXPECT_EQ(dim->width, 1600);
+  EXPECT_GT(dim->alphaAt(800, 480), 0);
+  EXPECT_LT(dim->alphaAt(800, 480), 255);
 }
 
 TEST(assets_Libraries, EmbeddedPackMatchesTheBakedFile) {
@@ -492,10 +508,17 @@ TEST(assets_Pack, DamagedDemoPackNeverCrashes) {
 
 // ---- The loaded library ----
 
+// The retain budget is one for the whole program: a test that sets it starts from nothing kept
+// and leaves the default behind.
+struct BudgetGuard {
+  BudgetGuard() { Library::setRetainBudget(0); }
+  ~BudgetGuard() { Library::setRetainBudget(Library::kDefaultRetainBudget); }
+};
+
 TEST(assets_Library, PicturesAreSharedWhileHeldAndReleasedAfter) {
+  BudgetGuard budget;
   auto lib = load(smallLibrary({}));
   ASSERT_TRUE(lib) << lib.error().message();
-  (*lib)->setRetainBudget(0);
   ImagePtr a = (*lib)->picture("lamp");
   ASSERT_NE(a, nullptr);
   EXPECT_EQ(a->width, 1);
@@ -548,6 +571,7 @@ TEST(assets_Library, RecentlyRequestedPicturesStayDecodedWithinTheBudget) {
       {"budget 0 keeps nothing", 0, {"a", "a", "big"}, {}, 3},
   };
   for (const auto& c : cases) {
+    BudgetGuard budget;
     auto lib = load(fourPictures());
     ASSERT_TRUE(lib) << lib.error().message();
     (*lib)->setRetainBudget(c.budget);
@@ -574,9 +598,10 @@ TEST(assets_Library, RecentlyRequestedPicturesStayDecodedWithinTheBudget) {
 }
 
 TEST(assets_Library, AReleasedPictureComesBackWithoutDecodingUntilTheBudgetShrinks) {
+  BudgetGuard budget;
+  Library::setRetainBudget(Library::kDefaultRetainBudget);
   auto lib = load(fourPictures());
   ASSERT_TRUE(lib) << lib.error().message();
-  EXPECT_EQ((*lib)->retainBudget(), Library::kDefaultRetainBudget);
   std::weak_ptr<const Image> a = (*lib)->picture("a");
   std::weak_ptr<const Image> big = (*lib)->picture("big");
   ASSERT_FALSE(a.expired());
@@ -596,6 +621,47 @@ TEST(assets_Library, AReleasedPictureComesBackWithoutDecodingUntilTheBudgetShrin
   EXPECT_EQ((*lib)->retainedBytes(), 0u);
   EXPECT_EQ((*lib)->picture("big"), held) << "a held picture is still shared";
   EXPECT_EQ((*lib)->decodeCount(), 3u);
+}
+
+TEST(assets_Library, OneBudgetServesEveryLibrary) {
+  BudgetGuard budget;
+  Library::setRetainBudget(8);
+  auto first = load(fourPictures(), "first.pack");
+  auto second = load(fourPictures(), "second.pack");
+  ASSERT_TRUE(first && second);
+  std::weak_ptr<const Image> a = (*first)->picture("a");
+  std::weak_ptr<const Image> b = (*second)->picture("b");
+  std::weak_ptr<const Image> c = (*first)->picture("c");
+  EXPECT_TRUE(a.expired()) << "the other library's request pushed it out";
+  EXPECT_FALSE(b.expired());
+  EXPECT_FALSE(c.expired());
+  EXPECT_EQ(Library::retainedBytes(), 8u);
+  second->reset();
+  EXPECT_TRUE(b.expired()) << "a library that goes away takes its pictures along";
+  EXPECT_EQ(Library::retainedBytes(), 4u);
+  EXPECT_LE(Library::kDefaultRetainBudget, std::size_t{32} << 20) << "one small budget, not one per library";
+}
+
+TEST(assets_Library, PrefetchDecodesWhatIsMissingAndPicturesFindItReady) {
+  BudgetGuard budget;
+  Entries e = fourPictures();
+  std::string manifest(e[0].second.begin(), e[0].second.end());
+  manifest.insert(manifest.size() - 2, R"(,"bad":{"file":"art/bad.png","width":1,"height":1})");
+  e[0].second = bytesOf(manifest);
+  e.emplace_back("art/bad.png", bytesOf("\x89PNG\r\n\x1a\nnot really"));
+  auto lib = load(e);
+  ASSERT_TRUE(lib) << lib.error().message();
+  ImagePtr c = (*lib)->picture("c");
+  auto held = (*lib)->prefetch({"a", "big", "nothing", "a", "c", "bad"});
+  ASSERT_EQ(held.size(), 2u) << "a and big: c is decoded already, the rest are not pictures";
+  EXPECT_EQ((*lib)->decodeCount(), 4u) << "c once, then a, big and the bad one";
+  EXPECT_EQ((*lib)->picture("a"), held[0]);
+  EXPECT_EQ((*lib)->picture("big"), held[1]);
+  EXPECT_EQ(held[1]->width, 2);
+  EXPECT_EQ((*lib)->decodeCount(), 4u) << "placing them decodes nothing more";
+  auto bad = (*lib)->loadPicture("bad");
+  ASSERT_FALSE(bad);
+  EXPECT_EQ(bad.error().where, "t.pack:art/bad.png");
 }
 
 TEST(assets_Library, BadPictureIsAnErrorNamingItsEntry) {

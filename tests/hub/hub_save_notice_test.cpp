@@ -69,6 +69,31 @@ TEST_F(HubTest, AnUnwritableSaveIsToldOnceAndTriedAgainAtEveryWrite) {
   }
 }
 
+// The disk fills up while the player is on a section page: the notice comes over that screen's
+// instances and can be closed there.
+TEST_F(HubTest, TheNoticeComesOverTheScreenShownWhenTheWriteFails) {
+  Faulty files;
+  testing::HubDriverOptions o;
+  o.files = &files;
+  startHub(o);
+  toSection(1);
+  EXPECT_FALSE(d.visible("saveNotice"));
+  files.bytesBeforeWriteFault = 0;
+  d.tap("btnMute");
+  ASSERT_TRUE(d.visible("saveNotice"));
+  // The window loses the focus meanwhile: the pause popup comes, and the notice stays above it.
+  d.lifecycle().raiseFocusLost();
+  EXPECT_TRUE(d.visible("popupMc"));
+  d.shot("save-notice-section.png");
+  d.tap("saveNotice.btnClose");  // fails when anything covers it
+  EXPECT_FALSE(d.visible("saveNotice"));
+  d.tap("popupMc.continu");
+  d.tap("backBtn.MainMeneumc");
+  d.tap("btnMute");
+  EXPECT_FALSE(d.visible("saveNotice")) << "told once a session";
+  d.start(mv::testing::Driver::Setup{});
+}
+
 TEST_F(HubTest, AWritableSaveShowsNoNotice) {
   startHub();
   toLevelSelect();

@@ -1,6 +1,7 @@
-// Bakes one asset library into a pack: SVG -> PNG at twice the logical size, each language text
-// -> one PNG per language, clip JSON checked and copied, WAVs copied. Nothing is written unless
-// the whole library is sound.
+// Bakes one asset library into a pack: SVG -> a picture at twice the logical size, each language
+// text -> one picture per language, clip JSON checked and copied, WAVs copied. Nothing is written
+// unless the whole library is sound. Pictures go into the pack in the fast-decoding baked form
+// (picture_form.hpp), with the pixels a PNG of the same drawing decodes to.
 #include <cairo.h>
 #include <librsvg/rsvg.h>
 #include <nlohmann/json.hpp>
@@ -21,6 +22,7 @@
 
 #include "mv/stage/library.hpp"
 #include "mv/stage/pack.hpp"
+#include "mv/stage/picture_form.hpp"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -90,34 +92,49 @@ bool goodName(const std::string& s) {
   });
 }
 
-cairo_status_t appendPng(void* closure, const unsigned char* data, unsigned int length) {
-  auto* out = static_cast<std::vector<std::uint8_t>*>(closure);
-  out->insert(out->end(), data, data + length);
-  return CAIRO_STATUS_SUCCESS;
+// The pixels of a drawn surface as a PNG of it would decode: the art looks exactly as it did when
+// pictures were stored as PNG.
+mv::stage::Image pixelsOf(cairo_surface_t* surface) {
+  cairo_surface_flush(surface);
+  mv::stage::Image img;
+  img.width = cairo_image_surface_get_width(surface);
+  img.height = cairo_image_surface_get_height(surface);
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  img.pixels.reserve(static_cast<std::size_t>(img.width) * static_cast<std::size_t>(img.height));
+  for (int y = 0; y < img.height; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+    for (int x = 0; x < img.width; ++x) img.pixels.push_back(mv::stage::pngRoundTrip(row[x]));
+  }
+  return img;
 }
 
-// PNG compression is most of the baking time and touches no fonts, so it runs on several threads
+// Compressing is most of the baking time and touches no fonts, so it runs on several threads
 // (drawing stays on one: cairo's FreeType faces are not safe to share between threads).
-void flushPngs(Baked& b) {
+void flushPictures(Baked& b) {
   std::size_t workers = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
   std::vector<std::thread> pool;
   for (std::size_t w = 0; w < std::min(workers, b.pending.size()); ++w)
     pool.emplace_back([&b, w, workers] {
       for (std::size_t i = w; i < b.pending.size(); i += workers) {
         auto [index, surface] = b.pending[i];
-        cairo_surface_write_to_png_stream(surface, appendPng, &b.entries[index].second);
+        b.entries[index].second = mv::stage::encodePictureForm(pixelsOf(surface));
       }
     });
   for (auto& t : pool) t.join();
-  for (auto& [index, surface] : b.pending) cairo_surface_destroy(surface);
+  for (auto& [index, surface] : b.pending) {
+    if (b.entries[index].second.empty())
+      b.faults.push_back({b.entries[index].first, "", "cannot compress the picture"});
+    cairo_surface_destroy(surface);
+  }
   b.pending.clear();
 }
 
-// Adds a PNG entry; the bytes are filled in by flushPngs, in batches.
-void addPng(Baked& b, std::string file, cairo_surface_t* surface) {
+// Adds a picture entry; the bytes are filled in by flushPictures, in batches.
+void addPicture(Baked& b, std::string file, cairo_surface_t* surface) {
   b.entries.emplace_back(std::move(file), std::vector<std::uint8_t>());
   b.pending.emplace_back(b.entries.size() - 1, cairo_surface_reference(surface));
-  if (b.pending.size() >= 16) flushPngs(b);
+  if (b.pending.size() >= 16) flushPictures(b);
 }
 
 // ---- Pictures ----
@@ -161,8 +178,8 @@ void bakePicture(const fs::path& svg, Baked& b) {
   } else if (b.pictures.contains(name)) {
     b.faults.push_back({where, "", "a picture of this name is already in the pack"});
   } else {
-    std::string file = "art/" + name + ".png";
-    addPng(b, file, surface);
+    std::string file = "art/" + name + ".mvpx";
+    addPicture(b, file, surface);
     b.pictures[name] = {{"file", file}, {"width", vb.width}, {"height", vb.height}, {"x", vb.x}, {"y", vb.y}};
   }
   cairo_destroy(cr);
@@ -331,8 +348,8 @@ void bakeText(const std::string& key, std::string_view lang, const std::string& 
   g_object_unref(layout);
   cairo_destroy(cr);
 
-  std::string file = "texts/" + key + "/" + std::string(lang) + ".png";
-  addPng(b, file, surface);
+  std::string file = "texts/" + key + "/" + std::string(lang) + ".mvpx";
+  addPicture(b, file, surface);
   cairo_surface_destroy(surface);
   // How the text was fitted, for the checks of every language against its box.
   b.pictures[mv::stage::languageTextPictureName(key, lang)] = {
@@ -513,7 +530,7 @@ int main(int argc, char** argv) {
     if (fs::exists(source / "texts.json")) bakeTexts(source / "texts.json", b);
     for (const auto& wav : filesIn(source / "sounds", ".wav")) bakeSound(wav, b);
   }
-  flushPngs(b);
+  flushPictures(b);
   bakeClips(sources, b);
 
   for (const auto& w : b.warnings) std::cerr << "warning: " << w << "\n";

@@ -14,6 +14,13 @@ def hit(name, rect, frames=None):
     return clips.hit(name, *rect, frames=frames)
 
 
+def zone(name, rect, frames=None):
+    """A drop zone: tested by bounds, it takes no taps, so the rewards above and below it stay tappable."""
+    p = hit(name, rect, frames)
+    p["mouseEnabled"] = False
+    return p
+
+
 def symbol(name, layers, frames=1, cls=None, labels=None, stops=None, comment=None):
     """layers: bottom first, each a list of placements; empty layers are left out."""
     named = [("l%d" % (i + 1), ps) for i, ps in enumerate(layers) if ps]

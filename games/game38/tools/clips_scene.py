@@ -1,6 +1,6 @@
 """The scene clips of game 38 as timeline symbols, each bound by name to its member row in
 src/*.cpp. Local coordinates; clips_views.py places them in the views."""
-from clipkit import hit, pic, sym, symbol
+from clipkit import hit, pic, sym, symbol, zone
 from layout import PICKUPS, ZOOM1
 import art_items
 
@@ -110,7 +110,7 @@ def boards():
                             [pic("clay-filled", frames=[2, 8], alpha=0, scale=1.3, keys=[{"frame": 7, "alpha": 1, "scale": 1}])]],
                         frames=8, stops=[1, 8], comment="A clay socket (centre origin): the clay is pressed in."))
     S.append(symbol("uiyu_306", [[pic("claybox-base", frames=[1, 9])]]
-                    + each([sym(s, 70 + 70 * k, 130, frames=[2, 9], name="i%d" % (k + 1)) for k, s in enumerate(CLAY_SOCKETS)])
+                    + each([sym(s, 50 + 80 * k, 130, frames=[2, 9], name="i%d" % (k + 1)) for k, s in enumerate(CLAY_SOCKETS)])
                     + [[pic("clue-claybox", 210, 230, frames=[3, 9], alpha=0, keys=[{"frame": 8, "y": 214, "alpha": 1}])],
                        [tap("claybox-lid", 0, 0, frames=1), pic("claybox-lid", 0, -70, frames=[2, 9])]],
                     frames=9, labels={2: "a", 3: "a1"}, stops=[1, 2, 9],
@@ -158,7 +158,7 @@ def bridge_parts():
 
 def bridge():
     layers = [[pic("bridge-creek", 0, 0, frames=[1, 115])]] + bridge_parts()
-    layers.append([hit("f", (140, 160, 360, 240), frames=[1, 115])])
+    layers.append([zone("f", (140, 160, 360, 240), frames=[1, 115])])
     return symbol("hjf_274", layers, frames=115, labels=BRIDGE_LABELS, stops=BRIDGE_STOPS,
                   comment="The footbridge: five planks, the hammer, the nails and the rail.")
 
@@ -179,27 +179,27 @@ def targets():
         [pic("fish-swim", 720, 390, frames=[2, 22], keys=[{"frame": 14, "x": 360}])],
         [item(33, 360, 250, 180, frames=[2, 22], keys=[{"frame": 10, "y": 380}, {"frame": 16, "y": 380}, {"frame": 22, "y": 250}])],
         [item(34, 360, 250, 180, name="oc", frames=23)],
-        [hit("f", (180, 140, 360, 300), frames=[1, 23])]], frames=23, stops=[1, 23],
+        [zone("f", (180, 140, 360, 300), frames=[1, 23])]], frames=23, stops=[1, 23],
         comment="The river bank: the Net catches a fish; then the Net with Fish to take."))
     for name, frames, acting in (("fsdfdscopy3_300", 16, True), ("fsdfdscopy4_245", 16, False)):
         layers = [[item(34, 420, 250, 150, frames=[2, 16], alpha=0, keys=[{"frame": 15, "alpha": 1}])]]
         if acting:
             layers.insert(0, [pic("rock-den", 0, 0, frames=[1, 16])])
-            layers.append([hit("f", (250, 170, 300, 200), frames=[1, 16])])
+            layers.append([zone("f", (250, 170, 300, 200), frames=[1, 16])])
         S.append(symbol(name, layers, frames=frames, stops=[1, frames],
                         comment="The Net with Fish laid on the bear's rock." if acting else "The jetty's view of the rock."))
     S.append(symbol("hjfcopy_114", [
         [pic("rack-wall", 0, 0, frames=[1, 64])],
         [sym("G38Item17", 356, 100, frames=[2, 64], scale=4.5, rotation=45, alpha=0.2,
              keys=[{"frame": 40, "rotation": 0, "alpha": 1}, {"frame": 63, "y": 260}])],
-        [hit("f", (120, 100, 470, 320), frames=[1, 64])]], frames=64, stops=[1, 64],
+        [zone("f", (120, 100, 470, 320), frames=[1, 64])]], frames=64, stops=[1, 64],
         comment="The rod rack: the Rod is hung on its hook."))
     S.append(symbol("jhjhc_210", [
         [pic("holder-socket", frames=[1, 26])],
         [item(29, 0, -200, 56, frames=[2, 26], alpha=0, keys=[{"frame": 7, "y": -52, "alpha": 1}])],
         [item(31, -50, -200, 56, frames=[9, 26], alpha=0, keys=[{"frame": 15, "y": 36, "alpha": 1}])],
         [item(30, 50, -200, 56, frames=[17, 26], alpha=0, keys=[{"frame": 25, "y": 36, "alpha": 1}])],
-        [hit("f", (-120, -120, 240, 240), frames=[1, 26])]], frames=26, labels={8: "a", 9: "a1", 16: "b", 17: "b1", 26: "done"},
+        [zone("f", (-120, -120, 240, 240), frames=[1, 26])]], frames=26, labels={8: "a", 9: "a1", 16: "b", 17: "b1", 26: "done"},
         stops=[1, 8, 16, 26], comment="The three-symbol socket (centre origin): star, tree, drop in that order."))
     S.append(symbol("рисмпрап_209", [
         [pic("holder-stone", frames=[1, 2])],
@@ -212,14 +212,14 @@ def targets():
         [pic("ornament-big", 355, 250, frames=[1, 14], keys=[{"frame": 8, "y": 250}, {"frame": 14, "y": 330, "alpha": 0.3}])],
         [item(41, 520, 140, 120, frames=[2, 9], keys=[{"frame": 8, "x": 380}])],
         [item(42, 355, 260, 140, name="oc", frames=15)],
-        [hit("f", (255, 40, 200, 310), frames=[1, 15])]], frames=15, stops=[1, 15],
+        [zone("f", (255, 40, 200, 310), frames=[1, 15])]], frames=15, stops=[1, 15],
         comment="The Ornament on its cord: the Knife cuts it; inside, the Clue Paper."))
     S.append(symbol("рв_279", [
         [pic("cellar-stairs", 26, 26, frames=[1, 8])],
         [pic("cellar-door", frames=[1, 7], keys=[{"frame": 7, "scaleX": 0.1}]), pic("cellar-door", frames=8, scaleX=0.1)],
         [item(23, 150, 176, 80, frames=[2, 7], rotation=0, keys=[{"frame": 6, "rotation": 90}])],
         [hit("main4", (60, 40, 220, 300), frames=8)],
-        [hit("f", (0, 0, 300, 360), frames=[1, 8])]], frames=8, stops=[1, 8],
+        [zone("f", (0, 0, 300, 360), frames=[1, 8])]], frames=8, stops=[1, 8],
         comment="The cellar door (300 x 360): Key 23 opens it; then the stairs lead down (main4)."))
     return S
 
@@ -272,8 +272,8 @@ def scenery():
         [pic("boat", 220, 300, frames=[1, 62], keys=[{"frame": 30, "x": 230}, {"frame": 61, "x": 720, "y": 290}])],
         [pic("rope", 120, 330, frames=[1, 20], keys=[{"frame": 20, "rotation": 40, "alpha": 0}])],
     ] + each([pic("cleat", x, y, frames=[1, 62]) for x, y in CLEATS]) + [
-        [hit("f1", (20, 300, 90, 70), frames=[1, 62])], [hit("f2", (110, 390, 90, 70), frames=[1, 62])],
-        [hit("f3", (510, 400, 100, 70), frames=[1, 62])], [hit("f4", (590, 300, 100, 70), frames=[1, 62])]],
+        [zone("f1", (20, 300, 90, 70), frames=[1, 62])], [zone("f2", (110, 390, 90, 70), frames=[1, 62])],
+        [zone("f3", (510, 400, 100, 70), frames=[1, 62])], [zone("f4", (590, 300, 100, 70), frames=[1, 62])]],
         frames=62, stops=[1, 62], comment="The boat at its mooring: the Knife on a knot cuts it loose and it drifts away."))
     return S
 
@@ -292,3 +292,45 @@ def pickups():
     """Each pick-up: its item `oc` in local coordinates around its centre."""
     return [symbol(name, [[item(it, 0, 0, size, name="oc")]], comment="Pick-up of item %d." % it)
             for name, (view, it, x, y, size) in PICKUPS.items()]
+
+
+def say(key):
+    """A language text that follows the game's language (its wrapper is a LangFrameMc)."""
+    return symbol("G38Say_" + key, [[sym("text." + key, mouseEnabled=False)]],
+                  cls="LangFrameMc", comment="The text %s in the current language." % key)
+
+
+# What each hint's open card shows: pictures (item numbers, or a clue's picture with its scale) and its words.
+HINT_CARDS = {
+    1: ([1, 2], "hint38_use"), 3: ([17], "hint38_use"), 4: ([18, 15, 35], "hint38_use"), 6: ([41], "hint38_use"),
+    7: ([29, 31, 30], "hint38_use"), 8: ([33], "hint38_use"), 9: ([34], "hint38_use"), 10: ([41], "hint38_use"),
+    14: ([7, 10, 11, 8, 9], "hint38_use"), 19: ([36, 37, 38, 39], "hint38_use"),
+    2: ("clue-claybox", "hint38_code"), 11: ("clue-mantel", "hint38_code"), 12: ("clue-hearth", "hint38_code"),
+    13: ("clue-shutter", "hint38_code"), 15: ("clue-post", "hint38_code"), 16: ("clue-plate", "hint38_code"),
+    17: ("clue-chest", "hint38_code"), 18: ("clue-drawers", "hint38_code"), 20: ("clue-tally", "hint38_code"),
+    5: ("plate-disc", "hint38_turn"),
+}
+
+
+def hint_button(n):
+    """hint<n>: closed, the framework's bulb; open, a card with the step's picture and a few words."""
+    pictures, words = HINT_CARDS[n]
+    if isinstance(pictures, list):
+        size = 64 if len(pictures) < 3 else max(34, 120 // len(pictures))
+        x0 = -250 - (len(pictures) - 1) * (size + 4) / 2
+        shown = [item(it, x0 + k * (size + 4), 55, size, frames=2, mouseEnabled=False) for k, it in enumerate(pictures)]
+    else:
+        scale = 0.3 if pictures == "plate-disc" else 0.55
+        shown = [pic(pictures, -250, 55, frames=2, scale=scale)]
+    return symbol("G38Hint%d" % n, [
+        [pic("hint-card", -328, -22, frames=2)],
+    ] + each(shown) + [
+        [sym("G38Say_" + words, -178, 45, frames=2, mouseEnabled=False)],
+        [pic("hint-closed", frames=1, quiet=False), pic("hint-open", frames=2, quiet=False)],
+        [sym("FwPriceBadge", 17, -17, frames=[1, 2], name="reduced")],
+    ], frames=2, stops=[1, 2], comment="Hint %d: frame 1 closed, frame 2 open with its card." % n)
+
+
+def texts_and_hints():
+    S = [say(k) for k in ("hint38_use", "hint38_code", "hint38_turn", "title38", "instructions38")]
+    return S + [hint_button(n) for n in range(1, 21)]

@@ -2,28 +2,15 @@
 // Hammer's two uses) and the stair door.
 #include "game71/game71.hpp"
 #include "mv/framework/clips/scene_clip.hpp"
+#include "rows.hpp"
 
 namespace game71 {
 
 using namespace mv::framework::clips;
 using FX = FrameEffect;
+using rows::target;
 
 namespace {
-
-// A drop target that plays from frame 2 when its rule fires and rests on its last frame once used.
-ClipRow target(std::string symbol, std::string view, std::string flag, std::vector<FX> effects,
-               std::vector<RewardPickup> rewards = {}) {
-  ClipRow r;
-  r.kind = ClipKind::DropTarget;
-  r.symbol = std::move(symbol);
-  r.view = std::move(view);
-  r.flag = std::move(flag);
-  r.done = Go::last();
-  r.hitZone = std::string("f");  // (assigning the literal trips a false -Wrestrict in GCC 12)
-  r.effects = std::move(effects);
-  r.rewards = std::move(rewards);
-  return r;
-}
 
 // The end of either Hammer animation: the Hammer goes back to its kept slot until both uses are done.
 FX hammerBack(int frame) {

@@ -60,7 +60,9 @@ std::vector<ClipRow> pickupRows() {
 
 std::vector<ClipRow> clipRows() {
   std::vector<ClipRow> rows = pickupRows();
-  for (ClipRow& r : doorRows()) rows.push_back(std::move(r));
+  for (auto part : {doorRows(), sceneryRows(), lockRows()}) {
+    for (ClipRow& r : part) rows.push_back(std::move(r));
+  }
   return rows;
 }
 

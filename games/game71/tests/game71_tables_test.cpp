@@ -106,7 +106,19 @@ TEST_F(Game71Tables, EveryFlagTheTablesNameExists) {
   for (const fw::HintRow& h : t.hints) EXPECT_TRUE(condFlagsKnown(h.shownWhile)) << "hint" << h.hint;
   for (const fw::NavRow& n : t.nav) EXPECT_TRUE(condFlagsKnown(n.when)) << n.name;
   for (const fw::UsedUpRow& u : t.usedUp) EXPECT_TRUE(condFlagsKnown(u.condition));
-  for (const auto& row : game71::clipRows()) EXPECT_TRUE(flags.count(row.flag)) << row.symbol;
+  for (const auto& row : game71::clipRows()) {
+    for (const std::string& f : {row.flag, row.doneFlag}) EXPECT_TRUE(f.empty() || flags.count(f)) << row.symbol;
+    EXPECT_TRUE(condFlagsKnown(row.gate)) << row.symbol;
+    for (const auto& e : row.entry) EXPECT_TRUE(condFlagsKnown(e.when)) << row.symbol;
+    for (const auto& r : row.rewards) {
+      EXPECT_EQ(r.flag, game71::items()[static_cast<std::size_t>(r.item - 1)].takenFlag) << row.symbol;
+    }
+    for (const auto& e : row.effects) {
+      if (e.kind == fw::clips::FrameEffect::Kind::SaveFlag) {
+        EXPECT_TRUE(flags.count(e.name)) << row.symbol;
+      }
+    }
+  }
 }
 
 TEST_F(Game71Tables, HotspotsLeadToViewsAndLinksAreTheGamesOwn) {
@@ -140,6 +152,7 @@ TEST_F(Game71Tables, PickupsAndMarkersStandApartAndHandOutTheirOwnItem) {
     const SymbolDef* s = lib->symbol(row.symbol);
     ASSERT_TRUE(s) << row.symbol;
     EXPECT_EQ(s->className, row.symbol);
+    if (row.kind != ClipKind::Pickup && row.kind != ClipKind::TakenMarker) continue;
     ASSERT_TRUE(viewOf.count(row.symbol)) << row.symbol << " stands in no view";
     if (row.kind == ClipKind::Pickup) {
       ++pickups;

@@ -73,6 +73,7 @@ void Economy::keepOnTop() {
   for (const Placed& p : kPanels) raise(p.name);
   raise("LoaderAnim");
   raise("popupMc");
+  raise("saveNotice");  // over everything, the pause popup included
 }
 
 void Economy::enterLevelSelect() {

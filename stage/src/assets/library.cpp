@@ -1,6 +1,5 @@
 #include "mv/stage/library.hpp"
 
-#include <cairo.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -8,25 +7,15 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <optional>
+
+#include "retained_pictures.hpp"
 
 namespace mv::stage {
 
 using nlohmann::json;
 
 namespace {
-
-struct PngStream {
-  std::span<const std::uint8_t> data;
-  std::size_t pos = 0;
-};
-
-cairo_status_t readPng(void* closure, unsigned char* out, unsigned int length) {
-  auto* s = static_cast<PngStream*>(closure);
-  if (length > s->data.size() - s->pos) return CAIRO_STATUS_READ_ERROR;
-  std::memcpy(out, s->data.data() + s->pos, length);
-  s->pos += length;
-  return CAIRO_STATUS_SUCCESS;
-}
 
 // A relative path of plain segments, so a manifest cannot reach outside its folder.
 bool safeEntryName(const std::string& name) {
@@ -44,50 +33,7 @@ bool safeEntryName(const std::string& name) {
 
 }  // namespace
 
-AssetResult<ImagePtr> decodePng(std::span<const std::uint8_t> png, double scale, const std::string& where,
-                                double originX, double originY) {
-  static constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-  if (png.size() < 8 || std::memcmp(png.data(), kSignature, 8) != 0)
-    return AssetError{where, "", "not a PNG"};
-  PngStream stream{png};
-  cairo_surface_t* src = cairo_image_surface_create_from_png_stream(readPng, &stream);
-  if (cairo_surface_status(src) != CAIRO_STATUS_SUCCESS) {
-    std::string why = cairo_status_to_string(cairo_surface_status(src));
-    cairo_surface_destroy(src);
-    return AssetError{where, "", "cannot decode the PNG: " + why};
-  }
-  int w = cairo_image_surface_get_width(src);
-  int h = cairo_image_surface_get_height(src);
-  // Whatever the PNG's colour type, paint it onto ARGB32: cairo's premultiplied native layout.
-  cairo_surface_t* dst = src;
-  if (cairo_image_surface_get_format(src) != CAIRO_FORMAT_ARGB32) {
-    dst = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    cairo_t* cr = cairo_create(dst);
-    cairo_set_source_surface(cr, src, 0, 0);
-    cairo_paint(cr);
-    cairo_destroy(cr);
-    cairo_surface_destroy(src);
-    if (cairo_surface_status(dst) != CAIRO_STATUS_SUCCESS) {
-      cairo_surface_destroy(dst);
-      return AssetError{where, "", "cannot convert the PNG"};
-    }
-  }
-  cairo_surface_flush(dst);
-  auto img = std::make_shared<Image>();
-  img->width = w;
-  img->height = h;
-  img->scale = scale;
-  img->originX = originX;
-  img->originY = originY;
-  img->pixels.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-  const unsigned char* data = cairo_image_surface_get_data(dst);
-  int stride = cairo_image_surface_get_stride(dst);
-  for (int y = 0; y < h; ++y)
-    std::memcpy(img->pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w),
-                data + static_cast<std::ptrdiff_t>(y) * stride, static_cast<std::size_t>(w) * 4);
-  cairo_surface_destroy(dst);
-  return ImagePtr(std::move(img));
-}
+Library::~Library() { detail::RetainedPictures::instance().forget(this); }
 
 AssetError Library::fault(std::string where, std::string symbol, std::string what) const {
   return AssetError{pack_.origin() + (where.empty() ? "" : ":" + where), std::move(symbol), std::move(what)};
@@ -265,53 +211,64 @@ std::span<const std::uint8_t> Library::sound(std::string_view name) const {
   return it == sounds_.end() ? std::span<const std::uint8_t>() : pack_.entry(it->second.file);
 }
 
+AssetResult<ImagePtr> Library::decode(std::string_view name, const PictureDef& def) const {
+  Point origin = pictureOrigin(name);
+  return decodePicture(pack_.entry(def.file), 2.0, pack_.origin() + ":" + def.file, origin.x, origin.y);
+}
+
+void Library::remember(std::string_view name, const ImagePtr& image) const {
+  auto it = cache_.find(name);
+  if (it == cache_.end()) it = cache_.emplace(std::string(name), image).first;
+  else it->second = image;
+  detail::RetainedPictures::instance().touch(this, image);
+}
+
 AssetResult<ImagePtr> Library::loadPicture(std::string_view name) const {
   const PictureDef* def = pictureDef(name);
   if (!def) return fault("", "", "no picture '" + std::string(name) + "'");
-  auto it = cache_.find(name);
-  if (it == cache_.end()) it = cache_.emplace(std::string(name), CachedPicture{}).first;
-  CachedPicture& entry = it->second;
-  if (ImagePtr img = entry.image.lock()) {
-    touch(entry, img);
-    return img;
-  }
-  Point origin = pictureOrigin(name);
+  if (auto it = cache_.find(name); it != cache_.end())
+    if (ImagePtr img = it->second.lock()) {
+      detail::RetainedPictures::instance().touch(this, img);
+      return img;
+    }
   ++decodes_;
-  auto decoded = decodePng(pack_.entry(def->file), 2.0, pack_.origin() + ":" + def->file, origin.x, origin.y);
+  auto decoded = decode(name, *def);
   if (!decoded) return decoded.error();
-  entry.image = *decoded;
-  touch(entry, *decoded);
+  remember(name, *decoded);
   return decoded;
 }
 
-void Library::touch(CachedPicture& entry, const ImagePtr& img) const {
-  if (entry.kept) {
-    recent_.splice(recent_.begin(), recent_, entry.recent);
-    return;
+std::vector<ImagePtr> Library::prefetch(const std::vector<std::string_view>& names) const {
+  struct Job {
+    std::string_view name;
+    const PictureDef* def;
+    std::optional<AssetResult<ImagePtr>> result;
+  };
+  std::vector<Job> jobs;
+  for (std::string_view name : names) {
+    const PictureDef* def = pictureDef(name);
+    if (!def) continue;
+    if (auto it = cache_.find(name); it != cache_.end() && !it->second.expired()) continue;
+    if (std::any_of(jobs.begin(), jobs.end(), [&](const Job& j) { return j.name == name; })) continue;
+    jobs.push_back({name, def, std::nullopt});
   }
-  std::size_t bytes = img->pixels.size() * sizeof(std::uint32_t);
-  if (bytes > retainBudget_) return;
-  entry.kept = img;
-  entry.bytes = bytes;
-  entry.recent = recent_.insert(recent_.begin(), &entry);
-  retainedBytes_ += bytes;
-  trimRecent();
+  std::vector<ImagePtr> held;
+  if (jobs.empty()) return held;
+  detail::decodeInParallel(jobs.size(), [&](std::size_t i) { jobs[i].result = decode(jobs[i].name, *jobs[i].def); });
+  // Filed in request order, so the recent list comes out as if they were asked for one by one.
+  for (Job& j : jobs) {
+    ++decodes_;
+    if (j.result && *j.result) {
+      remember(j.name, **j.result);
+      held.push_back(**j.result);
+    }
+  }
+  return held;
 }
 
-void Library::trimRecent() const {
-  while (retainedBytes_ > retainBudget_) {
-    CachedPicture* oldest = recent_.back();
-    recent_.pop_back();
-    retainedBytes_ -= oldest->bytes;
-    oldest->kept.reset();
-    oldest->bytes = 0;
-  }
-}
-
-void Library::setRetainBudget(std::size_t bytes) {
-  retainBudget_ = bytes;
-  trimRecent();
-}
+void Library::setRetainBudget(std::size_t bytes) { detail::RetainedPictures::instance().setBudget(bytes); }
+std::size_t Library::retainBudget() { return detail::RetainedPictures::instance().budget(); }
+std::size_t Library::retainedBytes() { return detail::RetainedPictures::instance().bytes(); }
 
 ImagePtr Library::picture(std::string_view name) const {
   auto r = loadPicture(name);

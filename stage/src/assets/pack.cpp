@@ -94,10 +94,15 @@ AssetResult<Pack> Pack::view(std::span<const std::uint8_t> bytes, std::string or
 }
 
 AssetResult<Pack> Pack::readFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) return AssetError{path.string(), "", "cannot open the pack"};
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return AssetError{path.string(), "", "cannot read the pack"};
+  // One read of the whole file: a pack is tens of megabytes, too many to take a byte at a time.
+  const std::streamoff size = in.tellg();
+  if (size < 0) return AssetError{path.string(), "", "cannot read the pack"};
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+  in.seekg(0);
+  in.read(reinterpret_cast<char*>(bytes.data()), size);
+  if (in.gcount() != size) return AssetError{path.string(), "", "cannot read the pack"};
   return parse(std::move(bytes), path.string());
 }
 

@@ -19,6 +19,29 @@ const std::map<int, std::string>& noLabels() {
 
 bool spans(const PlacementDef& p, int frame) { return p.firstFrame <= frame && frame <= p.lastFrame; }
 
+using PictureWants = std::vector<std::pair<const SymbolSource*, std::vector<std::string_view>>>;
+
+void want(PictureWants& wants, const SymbolSource* source, std::string_view picture) {
+  auto it = std::find_if(wants.begin(), wants.end(), [&](const auto& w) { return w.first == source; });
+  if (it == wants.end()) it = wants.insert(wants.end(), {source, {}});
+  it->second.push_back(picture);
+}
+
+// The pictures a placement shows when it is created: its own, or those its symbol places on
+// frame 1, nested symbols included.
+void picturesOf(const PlacementDef& p, const SymbolSource* source, const Registry& registry, int depth,
+                PictureWants& wants) {
+  if (p.kind == PlacementKind::Picture) {
+    want(wants, source, p.ref);
+  } else if (p.kind == PlacementKind::Symbol && depth < 8) {
+    Registry::Found found = registry.findSymbol(p.ref);
+    if (!found.def) return;
+    for (const auto& layer : found.def->layers)
+      for (const PlacementDef& child : layer.placements)
+        if (spans(child, 1)) picturesOf(child, found.source.get(), registry, depth + 1, wants);
+  }
+}
+
 // The placement's transform at `frame`: the last key at or before it, tweened towards the next.
 Keyframe keyAt(const PlacementDef& p, int frame) {
   if (p.keys.empty()) return Keyframe{};
@@ -241,14 +264,31 @@ void Clip::syncChildren(int frame) {
   }
   std::erase_if(suppressed_, [frame](const PlacementDef* p) { return !spans(*p, frame); });
 
+  auto missing = [&](const PlacementDef& p) {
+    if (!spans(p, frame)) return false;
+    if (std::find(suppressed_.begin(), suppressed_.end(), &p) != suppressed_.end()) return false;
+    return std::none_of(children_.begin(), children_.end(),
+                        [&](auto& c) { return c->timelineOwner_ == this && c->placement_ == &p; });
+  };
+  // A new view's pictures are decoded together, on several threads, before they are placed.
+  std::vector<ImagePtr> ready;
+  if (registry_) {
+    PictureWants wants;
+    for (const auto& layer : def_->layers)
+      for (const PlacementDef& p : layer.placements)
+        if (p.kind != PlacementKind::Text && p.kind != PlacementKind::HitShape && missing(p))
+          picturesOf(p, source_.get(), *registry_, depth_ + 1, wants);
+    std::size_t count = 0;
+    for (const auto& w : wants) count += w.second.size();
+    if (count > 1)
+      for (const auto& [source, names] : wants)
+        if (source)
+          for (ImagePtr& img : source->prefetch(names)) ready.push_back(std::move(img));
+  }
+
   for (std::size_t li = 0; li < def_->layers.size(); ++li) {
     for (const PlacementDef& p : def_->layers[li].placements) {
-      if (!spans(p, frame)) continue;
-      if (std::find(suppressed_.begin(), suppressed_.end(), &p) != suppressed_.end()) continue;
-      bool present = std::any_of(children_.begin(), children_.end(), [&](auto& c) {
-        return c->timelineOwner_ == this && c->placement_ == &p;
-      });
-      if (present) continue;
+      if (!missing(p)) continue;
       auto obj = createPlacement(p);
       if (!obj) {
         suppressed_.push_back(&p);  // traced once per span, not on every frame

@@ -23,8 +23,7 @@ bool Picture::hitsContent(Point local) const {
   double fx = (local.x - img->originX) * img->scale, fy = (local.y - img->originY) * img->scale;
   if (!(fx >= 0 && fy >= 0)) return false;  // non-negative from here: truncation is floor
   if (!(fx < img->width && fy < img->height)) return false;
-  std::size_t at = static_cast<std::size_t>(fy) * static_cast<std::size_t>(img->width) + static_cast<std::size_t>(fx);
-  return at < img->pixels.size() && (img->pixels[at] >> 24) != 0;  // a malformed image reads nothing
+  return img->alphaAt(static_cast<int>(fx), static_cast<int>(fy)) != 0;
 }
 
 ImagePtr makeSolidImage(double width, double height, std::uint32_t argb, double scale) {
@@ -37,6 +36,7 @@ ImagePtr makeSolidImage(double width, double height, std::uint32_t argb, double 
   std::uint32_t px = (a << 24) | (pre((argb >> 16) & 0xff) << 16) | (pre((argb >> 8) & 0xff) << 8) |
                      pre(argb & 0xff);
   img->pixels.assign(static_cast<std::size_t>(img->width) * static_cast<std::size_t>(img->height), px);
+  img->opaque = a == 0xff;
   return img;
 }
 

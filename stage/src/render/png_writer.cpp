@@ -1,5 +1,6 @@
 #include <cairo.h>
 
+#include "mv/stage/picture_form.hpp"
 #include "mv/stage/software_renderer.hpp"
 
 namespace mv::stage {
@@ -23,6 +24,7 @@ bool writePng(const std::uint32_t* pixels, int width, int height, const std::str
 }
 
 bool writePng(const Image& image, const std::string& path, std::string* error) {
+  if (image.uniform) return writePng(withPixels(image), path, error);
   if (image.pixels.size() != static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height)) {
     if (error) *error = path + ": image size does not match its pixels";
     return false;

@@ -63,9 +63,11 @@ std::vector<mv::framework::HintRow> hintTable();
 std::vector<mv::framework::DropRule> dropRuleTable();
 mv::framework::GameTables tables();
 
-// The scene clips' rows (pickups.cpp, doors.cpp).
+// The scene clips' rows (pickups.cpp, doors.cpp, scenery.cpp, locks.cpp).
 std::vector<mv::framework::clips::ClipRow> pickupRows();
 std::vector<mv::framework::clips::ClipRow> doorRows();
+std::vector<mv::framework::clips::ClipRow> sceneryRows();
+std::vector<mv::framework::clips::ClipRow> lockRows();
 std::vector<mv::framework::clips::ClipRow> clipRows();
 
 mv::framework::GameDefinition definition(const mv::framework::ModuleSettings& settings);

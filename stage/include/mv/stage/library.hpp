@@ -1,8 +1,9 @@
 #pragma once
 // An asset library: the symbols, pictures and sounds of one baked pack (assets/README.md).
 // Pictures are decoded on first use and shared while something holds them. The most recently
-// requested ones stay decoded within a byte budget after every holder has let go, so going back
-// to a view does not decode its pictures again; beyond the budget they are released.
+// requested ones stay decoded after every holder has let go, within one byte budget for all
+// libraries together, so going back to a view does not decode its pictures again; beyond the
+// budget they are released.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -19,6 +20,7 @@
 
 #include "mv/stage/image.hpp"
 #include "mv/stage/pack.hpp"
+#include "mv/stage/picture_form.hpp"
 #include "mv/stage/symbol.hpp"
 #include "mv/stage/symbol_source.hpp"
 
@@ -70,9 +72,9 @@ class Library : public SymbolSource {
   // A folder of baked files laid out as inside a pack (library.json at its top).
   static AssetResult<std::shared_ptr<Library>> fromFolder(const std::filesystem::path& folder);
 
-  Library(const Library&) = delete;  // the recent list points into the cache
+  Library(const Library&) = delete;
   Library& operator=(const Library&) = delete;
-  ~Library() override = default;
+  ~Library() override;
 
   const std::string& name() const { return name_; }
   const Pack& pack() const { return pack_; }
@@ -89,13 +91,18 @@ class Library : public SymbolSource {
   // Like picture(), but says why a picture cannot be had.
   AssetResult<ImagePtr> loadPicture(std::string_view name) const;
 
-  // Pixel bytes of recently requested pictures kept decoded after their holders let go.
-  // Pictures larger than the budget are never kept; 0 keeps none.
-  static constexpr std::size_t kDefaultRetainBudget = std::size_t{96} << 20;
-  void setRetainBudget(std::size_t bytes);
-  std::size_t retainBudget() const { return retainBudget_; }
-  std::size_t retainedBytes() const { return retainedBytes_; }
-  // PNG decodes so far, failed ones included.
+  // Decodes the named pictures that are not decoded yet, several at once, so that placing a
+  // view's pictures one by one afterwards finds them ready; hold the result until then. Unknown
+  // and bad pictures are left for picture() to report.
+  std::vector<ImagePtr> prefetch(const std::vector<std::string_view>& names) const override;
+
+  // Pixel bytes of recently requested pictures kept decoded after their holders let go, for every
+  // library of the program together. Pictures larger than the budget are never kept; 0 keeps none.
+  static constexpr std::size_t kDefaultRetainBudget = std::size_t{24} << 20;
+  static void setRetainBudget(std::size_t bytes);
+  static std::size_t retainBudget();
+  static std::size_t retainedBytes();
+  // Picture decodes of this library so far, failed ones included.
   std::size_t decodeCount() const { return decodes_; }
 
   std::vector<std::string> symbolNames() const;
@@ -115,26 +122,14 @@ class Library : public SymbolSource {
   std::map<std::string, SoundDef, std::less<>> sounds_;
   std::vector<std::string> textKeys_;
 
-  struct CachedPicture {
-    std::weak_ptr<const Image> image;
-    ImagePtr kept;  // set while among the recent pictures
-    std::size_t bytes = 0;
-    std::list<CachedPicture*>::iterator recent;  // its place in recent_ while kept
-  };
-  void touch(CachedPicture& entry, const ImagePtr& img) const;
-  void trimRecent() const;
+  // Decodes without the cache, for loadPicture and prefetch (any thread).
+  AssetResult<ImagePtr> decode(std::string_view name, const PictureDef& def) const;
+  // Files a picture that was just decoded or found shared.
+  void remember(std::string_view name, const ImagePtr& image) const;
 
-  // Libraries are used on the stage's thread only, so the caches take no lock.
-  mutable std::map<std::string, CachedPicture, std::less<>> cache_;  // entries are never erased
-  mutable std::list<CachedPicture*> recent_;  // kept pictures, most recently requested first
-  mutable std::size_t retainedBytes_ = 0;
+  // Libraries are used on the stage's thread only, so the cache takes no lock.
+  mutable std::map<std::string, std::weak_ptr<const Image>, std::less<>> cache_;  // entries are never erased
   mutable std::size_t decodes_ = 0;
-  std::size_t retainBudget_ = kDefaultRetainBudget;
 };
-
-// Decodes a PNG into premultiplied ARGB32 at `scale` pixels per unit, its top-left pixel at
-// (originX, originY) from the registration point.
-AssetResult<ImagePtr> decodePng(std::span<const std::uint8_t> png, double scale, const std::string& where,
-                                double originX = 0, double originY = 0);
 
 }  // namespace mv::stage
