@@ -156,4 +156,41 @@ TEST(DrawingPaths, OneColourPicturesAreFillsWithTheirPixelsExactly) {
   }
 }
 
+// A scene like a game view under the hub's page: a full-screen page, a full-screen background over
+// it, opaque furniture over pictures it hides, turned and scaled props, faded and clipped ones, a
+// dimming overlay; frame after frame one prop moves, one turns and the rest stand still.
+TEST(DrawingPaths, ShortCutsGiveThePlainPixelsFrameAfterFrame) {
+  std::mt19937 rng(21);
+  auto uni = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
+  const ImagePtr page = opaqueImage(1600, 960, 1), background = opaqueImage(1600, 960, 2);
+  const ImagePtr board = opaqueImage(400, 300, 3), dim = uniformImage(1600, 960, 0x9e080c11u);
+  for (int scene = 0; scene < 3; ++scene) {
+    DrawList list{at(page, 0, 0), at(background, 0, 0)};
+    list.push_back(at(blob(120, 90, 0x884422), 120, 110));  // hidden by the board
+    list.push_back(at(board, 100, 100));
+    for (int i = 0; i < 40; ++i) {
+      const bool turned = i % 3 == 0;
+      DrawItem it = at(i % 4 == 1 ? opaqueImage(60, 50, static_cast<std::uint32_t>(i)) : blob(static_cast<int>(uni(30, 200)), static_cast<int>(uni(30, 200)), static_cast<std::uint32_t>(rng()) & 0xffffff),
+                       std::round(uni(-20, 760)), std::round(uni(-20, 440)), turned ? uni(0.6, 1.5) : 1,
+                       turned ? uni(0.6, 1.5) : 1, turned ? uni(-50, 50) : 0, i % 5 == 0 ? 0.6f : 1.0f);
+      if (i % 7 == 0) it.clip = Rect{uni(0, 400), uni(0, 240), 300, 200};
+      list.push_back(it);
+    }
+    if (scene == 1) list.push_back(at(dim, 0, 0, 1, 1, 0, 0.8f));
+    if (scene == 2) list.push_back(at(board, 0, 0, 4, 3.2));  // a scaled picture over everything
+    SoftwareRenderer r(1600, 960);
+    r.setMaxThreads(scene == 0 ? 1 : 8);
+    for (int frame = 0; frame < 6; ++frame) {
+      SCOPED_TRACE("scene " + std::to_string(scene) + ", frame " + std::to_string(frame));
+      if (frame == 2) r.invalidate();  // a full repaint from the cached resamplings
+      if (frame >= 3) {
+        list[5].transform.tx += 13.4;                                            // moves
+        list[6].transform = list[6].transform * Affine::compose(0, 0, 1, 1, 3);  // turns
+      }
+      r.render(list);
+      ASSERT_EQ(firstDifference(r, reference(list, 1600, 960)), "");
+    }
+  }
+}
+
 }  // namespace mv::stage

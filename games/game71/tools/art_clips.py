@@ -3,7 +3,7 @@ from mvkit import svg as s
 from mvkit.palette import BRASS, PAPER, RED, WOOD_D, WOOD_L, WOOD_M
 
 import art_common as c
-from layout import DISH_STEPS, LOGIN_CODE, TUNE
+from layout import DISH_STEPS, LOGIN_CODE, MAIL_ADDRESS, MAIL_CODE, TUNE
 
 IRON, IRON_L = "#6d7378", "#a4abb0"
 
@@ -162,3 +162,73 @@ def write_mechanisms(book):
              + s.line(140, 100, 144, 110, "#2b1d14", 4), ox=0, oy=0, shows="zoom55: the rescue helicopter")
     book.add("g71-keeper", 60, 110, s.circle(30, 20, 16, "#e0b48c") + s.rect(10, 36, 40, 60, "#2f5d7c")
              + s.rect(14, 96, 12, 14, "#3a2a20") + s.rect(34, 96, 12, 14, "#3a2a20"), shows="zoom55: the player waving")
+
+
+SCREEN_BG = "#1d3a4a"
+GLOW = "#7bc96f"
+
+
+def option_picture(kind):
+    """The mail form's four choices: a rowing boat, the helicopter, a sea plane, the ferry."""
+    if kind == "boat":
+        return s.path("M-40 4 L40 4 L28 22 L-28 22 Z", WOOD_M) + s.line(0, 4, 0, -30, WOOD_D, 3) \
+            + s.poly([(2, -28), (26, 0), (2, 0)], PAPER)
+    if kind == "helicopter":
+        return s.ellipse(-4, 6, 28, 14, RED) + s.rect(20, 2, 26, 6, RED) + s.ellipse(-8, 2, 12, 8, "#a9d3e6") \
+            + s.line(-36, -14, 28, -14, "#2b1d14", 4) + s.line(-4, -14, -4, -8, "#2b1d14", 3) \
+            + s.line(-24, 24, 16, 24, "#2b1d14", 3)
+    if kind == "plane":
+        return s.ellipse(0, 0, 36, 8, PAPER) + s.poly([(-6, -2), (6, -2), (0, -26)], PAPER) \
+            + s.poly([(-6, 2), (6, 2), (0, 24)], PAPER) + s.poly([(-36, 0), (-28, -12), (-24, 0)], PAPER)
+    return s.rect(-40, 0, 80, 18, "#4f8fb3") + s.rect(-24, -16, 44, 16, PAPER) + s.rect(-4, -28, 10, 12, RED)
+
+
+OPTIONS = ("boat", "helicopter", "plane", "ferry")
+
+
+def write_computer(book):
+    book.add("g71-monitor", 560, 420, s.rrect(0, 0, 560, 360, 24, "#d9d3c4") + s.rrect(24, 24, 512, 300, 10, "#111a20")
+             + s.rect(240, 360, 80, 30, "#bdb6a6") + s.rrect(170, 388, 220, 24, 8, "#bdb6a6"),
+             shows="zoom54: the computer's case")
+    book.add("g71-power-button", 60, 60, s.circle(30, 30, 26, "#4a5560") + s.path("M30 14 L30 30", "none", stroke=GLOW, sw=5)
+             + s.path("M19 20 A15 15 0 1 0 41 20", "none", stroke=GLOW, sw=4), shows="the power button")
+    book.add("g71-screen-boot", 512, 300, s.rect(0, 0, 512, 300, SCREEN_BG, stroke=None)
+             + c.lighthouse(226, 60, 60, 170, door=False, lit=True), shows="the computer booting")
+    book.add("g71-screen-desk", 512, 300, s.rect(0, 0, 512, 300, "#2f5d7c", stroke=None)
+             + c.lighthouse(30, 40, 40, 120, door=False, lit=True)
+             + "".join(s.rrect(120 + i * 90, 120, 60, 50, 6, PAPER, opacity=0.8) for i in range(4)),
+             shows="the booted screen")
+    book.add("g71-screen-wait", 512, 300, s.rect(0, 0, 512, 300, SCREEN_BG, stroke=None) + c.dish(256, 120, 60, 0)
+             + "".join(s.circle(196 + i * 40, 250, 8, GLOW, stroke=None, opacity=0.4 + 0.2 * i) for i in range(4)),
+             shows="waiting for the signal")
+    key_icon = s.circle(0, 0, 16, "none", stroke=BRASS, sw=6) + s.rect(14, -4, 40, 8, BRASS) + s.rect(42, 4, 6, 10, BRASS)
+    book.add("g71-screen-login", 512, 300, s.rect(0, 0, 512, 300, SCREEN_BG, stroke=None)
+             + s.g(key_icon, "translate(90 80)") + s.rrect(150, 56, 260, 50, 8, PAPER),
+             shows="the login form: the key, the code field")
+    book.add("g71-screen-mail", 512, 300, s.rect(0, 0, 512, 300, "#2f5d7c", stroke=None), shows="the mail screen")
+    book.add("g71-mail-icon", 120, 90, s.rect(0, 0, 120, 90, PAPER) + s.path("M0 0 L60 50 L120 0", "none", stroke="#8c7a5c", sw=4)
+             + s.circle(108, 12, 12, RED), shows="the new mail's envelope")
+    book.add("g71-screen-form", 512, 300, s.rect(0, 0, 512, 300, "#f2efe6", stroke=None)
+             + s.g(key_icon, "translate(36 36) scale(0.6)") + s.text(34, 98, "@", 34, "#2f5d7c")
+             + s.rrect(70, 16, 180, 40, 6, "#ffffff", stroke="#8c7a5c") + s.rrect(70, 70, 420, 40, 6, "#ffffff", stroke="#8c7a5c"),
+             shows="the mail form: code, address, four choices")
+    book.add("g71-screen-wrong", 512, 300, s.rect(0, 0, 512, 300, "#5a1d1d", stroke=None)
+             + s.line(196, 90, 316, 210, "#ff8a80", 18) + s.line(316, 90, 196, 210, "#ff8a80", 18), shows="the wrong choice")
+    book.add("g71-submit", 120, 40, s.rrect(0, 0, 120, 40, 8, "#3c7a3c"), shows="a submit button (its label is text)")
+    for k, kind in enumerate(OPTIONS, start=1):
+        book.add("g71-option-%d" % k, 100, 70, s.rrect(-50, -35, 100, 70, 8, "#ffffff", stroke="#8c7a5c")
+                 + option_picture(kind), ox=-50, oy=-35, shows="mail choice N%d: %s" % (k, kind))
+        book.add("g71-option-%d-marked" % k, 100, 70, s.rrect(-50, -35, 100, 70, 8, "#fff3b0", stroke=RED, sw=5)
+                 + option_picture(kind), ox=-50, oy=-35, shows="mail choice N%d chosen" % k)
+    # the Clue Paper (iner3): the mail code, the address and the choice, as the keeper wrote them
+
+    paper = s.path("M0 0 L420 0 L440 20 L440 300 L0 300 Z", PAPER) + s.text(220, 70, MAIL_CODE, 56, "#2b1d14")
+    paper += s.text(220, 140, MAIL_ADDRESS, 26, "#2f5d7c") + s.g(option_picture("helicopter"), "translate(220 220) scale(1.6)")
+    paper += s.circle(220, 220, 70, "none", stroke=RED, sw=5)
+    book.add("g71-clue-paper", 440, 300, paper, shows="iner3: the Clue Paper")
+    # the escape: the sea and the helipad below, the helicopter lifting off
+    d = s.Defs("esc")
+    sky = c.sky(d, 480, top="#7fb6d6", bottom="#f0efe0") + c.cloud(160, 90) + c.cloud(600, 140, 0.7)
+    sky += c.sea(d, 330) + s.path("M0 480 L0 380 Q300 350 800 380 L800 480 Z", c.GRASS, stroke=c.GRASS_D)
+    sky += s.ellipse(400, 420, 180, 40, "#9aa0a3") + s.text(400, 436, "H", 40, PAPER)
+    book.add("g71-escape-sky", 800, 480, sky, defs=d, shows="zoom55: the helipad from the air")

@@ -25,6 +25,7 @@ def main():
     art_closeups.write(book)
     art_clips.write(book)
     art_clips.write_mechanisms(book)
+    art_clips.write_computer(book)
     print("wrote %d pictures" % len(book.items))
 
 
