@@ -148,6 +148,14 @@ def targets():
     p = Pic("bridge-creek", 710, 440, 0, 40)
     p.add(rect(0, 40, 710, 440, p.grad(lighter(LEAF_L, 0.1), LEAF_M), stroke=None))
     p.add(path("M180,40 C230,200 200,330 240,480 L470,480 C430,330 470,200 420,40 Z", SEA_M, stroke=darker(SEA_M), sw=2))
+    for i in range(7):
+        y = 80 + i * 58
+        x = 250 + (i * 37) % 120
+        p.add(path("M%g,%g q14,-5 28,0 t28,0" % (x, y), "none", stroke=lighter(SEA_M, 0.45), sw=2))
+    for x, y in ((120, 120), (560, 160), (110, 420), (590, 400), (520, 90)):
+        p.add(ellipse(x, y, 26, 12, STONE_M))
+    for x in (150, 175, 495, 520, 545):
+        p.add(path("M%g,470 C%g,430 %g,400 %g,370" % (x, x - 6, x + 4, x - 8), "none", stroke=LEAF_D, sw=4))
     for x in (160, 460):
         for y in (180, 330):
             p.add(rect(x, y, 22, 90, WOOD_D, sw=1.5))
@@ -345,9 +353,9 @@ def extras():
     for i in range(9):
         p.add(path("M%g,%g q10,-4 20,0" % (20 + (i * 83) % 340, 12 + i * 11), "none", stroke=PAPER, sw=2.5, opacity="0.7"))
     p.save()
-    p = Pic("mist", 710, 120)
-    for i in range(5):
-        p.add(ellipse(80 + i * 140, 60, 120, 26, PAPER, stroke=None, opacity="0.28"))
+    p = Pic("mist", 220, 80)
+    for i in range(3):
+        p.add(ellipse(50 + i * 60, 40 - 8 * (i % 2), 60, 16, PAPER, stroke=None, opacity="0.25"))
     p.save()
 
 
