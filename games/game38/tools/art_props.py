@@ -204,7 +204,7 @@ def targets():
           poly([(0, 300), (250, 300), (250, 480), (0, 480)], WOOD_L))
     p.add(*planks(0, 300, 250, 180, WOOD_L, 6))
     p.save()
-    p = Pic("boat", 460, 160)
+    p = Pic("boat", 460, 290, 0, -130)
     p.add(path("M10,40 L450,40 L400,150 L60,150 Z", WOOD_M), rect(10, 30, 440, 16, WOOD_D, rx=4),
           line(230, 30, 230, -120, WOOD_D, 6), poly([(236, -110), (340, 20), (236, 20)], PAPER))
     p.save()
