@@ -340,6 +340,7 @@ def draw_all():
     props()
     extras()
     closeups()
+    yard_bridge()
 
 
 def extras():
@@ -356,6 +357,14 @@ def extras():
     p = Pic("mist", 220, 80)
     for i in range(3):
         p.add(ellipse(50 + i * 60, 40 - 8 * (i % 2), 60, 16, PAPER, stroke=None, opacity="0.25"))
+    p.save()
+
+
+def yard_bridge():
+    """The finished footbridge seen from the yard: planks and a rail over the stumps of the old one."""
+    p = Pic("yard-footbridge", 170, 80)
+    p.add(rect(0, 34, 170, 16, WOOD_L), line(10, 42, 160, 42, darker(WOOD_L, 0.8), 1.5),
+          rect(6, 6, 8, 30, WOOD_D, sw=1.5), rect(156, 6, 8, 30, WOOD_D, sw=1.5), rect(6, 6, 158, 6, WOOD_D, sw=1.5))
     p.save()
 
 
