@@ -285,7 +285,7 @@ def props():
     p.save()
     # small props: shutter, hearth stone, chest lid, barrel lid, jar lid, bag flap, pouch, padlock
     simple = {
-        "shutter": (220, 300, WOOD_M), "hearth-stone": (200, 120, STONE_M), "chest-lid": (420, 120, "#8a5a3b"),
+        "shutter": (220, 300, WOOD_M), "chest-lid": (420, 120, "#8a5a3b"),
         "barrel-lid": (240, 70, WOOD_L), "jar-lid": (150, 40, "#a8805a"), "bag-flap": (300, 140, mix(SAND, WOOD_L, 0.3)),
     }
     for name, (w, h, tone) in simple.items():
@@ -296,6 +296,14 @@ def props():
         if name == "chest-lid":
             p.add(rect(w / 2 - 20, h - 40, 40, 30, BRASS, rx=4, sw=1.5))
         p.save()
+    # the loose hearth stone: warmer than the wall, standing proud of it, cracked round its edge
+    p = Pic("hearth-stone", 200, 120)
+    p.add(rect(6, 8, 194, 112, "#000000", rx=10, stroke=None, opacity="0.3"),
+          rect(2, 2, 194, 112, "#c9a27a", rx=10, stroke=darker("#c9a27a", 0.55), sw=3),
+          rect(12, 12, 174, 92, lighter("#c9a27a", 0.2), rx=8, stroke=None),
+          path("M30,20 l18,14 l-6,16 M160,90 l-14,-10 l4,-14", "none", stroke=darker("#c9a27a", 0.5), sw=2),
+          rect(86, 96, 28, 10, darker("#c9a27a", 0.6), rx=4, stroke=None))
+    p.save()
     p = Pic("window-view", 220, 300)
     p.add(rect(2, 2, 216, 296, SKY, sw=3), ellipse(70, 200, 80, 110, LEAF_M, stroke=None), rect(0, 230, 220, 70, SEA_M, stroke=None))
     p.save()
