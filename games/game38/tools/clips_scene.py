@@ -270,7 +270,8 @@ def scenery():
     S.append(symbol("іаів_246", [
         [pic("boat-mooring", 0, 0, frames=[1, 62])],
         [pic("boat", 220, 300, frames=[1, 62], keys=[{"frame": 30, "x": 230}, {"frame": 61, "x": 720, "y": 290}])],
-        [pic("rope", 120, 330, frames=[1, 20], keys=[{"frame": 20, "rotation": 40, "alpha": 0}])],
+        [pic("rope", 65, 325, frames=[1, 20], scaleX=2.9, keys=[{"frame": 20, "y": 360, "alpha": 0}])],
+        [pic("rope", 155, 415, frames=[1, 20], scaleX=2.03, rotation=1.4, keys=[{"frame": 20, "y": 450, "alpha": 0}])],
     ] + each([pic("cleat", x, y, frames=[1, 62]) for x, y in CLEATS]) + [
         [zone("f1", (20, 300, 90, 70), frames=[1, 62])], [zone("f2", (110, 390, 90, 70), frames=[1, 62])],
         [zone("f3", (510, 400, 100, 70), frames=[1, 62])], [zone("f4", (590, 300, 100, 70), frames=[1, 62])]],
