@@ -284,3 +284,20 @@ TEST_F(Game71Hub, TheChestsTwoWaysShareTheirSolvedStateAndThePaper) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Game71Hub, ABoughtHintOpensFreeOnItsCardWithTheStepAndItsWords) {
+  continueAt("zoom6", {"roll1"});
+  ASSERT_TRUE(d.visible("gameMc.hint1"));
+  EXPECT_FALSE(d.visible("gameMc.hint1.reduced")) << "bought: no price badge";
+  EXPECT_EQ(d.currentFrame("gameMc.hint1"), 1);
+  d.tap("gameMc.hint1");
+  EXPECT_EQ(d.currentFrame("gameMc.hint1"), 2);
+  EXPECT_TRUE(d.visible("gameMc.hint1.[3]")) << "the card's words";
+  d.shot(std::filesystem::path(GAME71_SHOTS_DIR) / "game71-hint1.png");
+  d.tap("gameMc.hint1");
+  EXPECT_EQ(d.currentFrame("gameMc.hint1"), 1);
+}
+
+}  // namespace

@@ -250,7 +250,7 @@ def script(power_first=False):
 
     w.note("The cottage safe opens with the four clues: 2 4 1 3.")
     w.go("zoom1", "zoom35")
-    w.say("expect visible gameMc.hint7")
+    w.say("expect visible gameMc.hint7", "shot game71-zoom35.png")
     for dial, n in (("N1", 2), ("N2", 4), ("N3", 1), ("N4", 3)):
         w.clicks("lock." + dial, n)
     w.say("wait 1200", "expect sound slide_71 1")
@@ -262,7 +262,7 @@ def script(power_first=False):
     w.lamp_room()
     w.go("zoom40")
     w.use(29, "SAnim.f", 3100)
-    w.say("expect label gameMc.SAnim a")
+    w.say("expect label gameMc.SAnim a", "shot game71-zoom40.png")
     for item, socket in ((5, 1), (6, 6), (8, 7), (10, 8), (4, 2), (7, 3), (9, 4), (11, 5)):
         w.use(item, "SAnim.i%d" % socket, 60)
     w.say("wait 2600", "expect label gameMc zoom3", "expect frame gameMc.power 2", "shot game71-zoom3-power.png")
@@ -314,6 +314,7 @@ def script(power_first=False):
 
     w.note("The chest's three wheels: the calendar's 11, 4 and 7; the Clue Paper.")
     w.go("zoom52")
+    w.say("shot game71-zoom52.png")
     for button, n in (("s1", 10), ("s2", 3), ("s3", 6)):
         w.clicks("lock." + button, n)
     w.say("wait 1200")
