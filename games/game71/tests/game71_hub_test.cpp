@@ -301,3 +301,46 @@ TEST_F(Game71Hub, ABoughtHintOpensFreeOnItsCardWithTheStepAndItsWords) {
 }
 
 }  // namespace
+
+namespace {
+
+// A game saved after a use, a board or a reaction comes back in that state at once, with no
+// animation and no input lock.
+TEST_F(Game71Hub, SavedStatesComeBackAtOnceWithoutTheirAnimations) {
+  struct Case {
+    const char* view;
+    std::vector<std::string> flags;
+    const char* clip;
+    int frame;
+    const char* offers;  // the reward child still on offer, or ""
+  };
+  auto range = [](const char* prefix, int n, std::vector<std::string> more) {
+    for (int k = 1; k <= n; ++k) more.push_back(prefix + std::to_string(k));
+    return more;
+  };
+  const Case cases[] = {
+      {"zoom14", {"i13_Hit", "i14_Hit"}, "SAnim", 41, ""},                          // both Stones: "b"
+      {"zoom47", range("dinkhit", 6, {"dinksolved1"}), "pinkAnim", 2, ""},          // saved inside the 500 ms
+      {"zoom30", {"i16_Hit"}, "BAnim", 59, "BAnim.oc"},                             // its Wheel still there
+      {"zoom15", {"i15_Hit"}, "BAnim", 54, "BAnim.reveal.oc"},
+      {"zoom50", {"i37_Hit"}, "KAnim", 37, ""},                                     // the bad signal
+      {"zoom50", {"i37_Hit", "dish_turned", "good_signalcame1"}, "KAnim", 44, ""},  // the good one
+      {"zoom40", range("sinkhit", 8, {"i29_Hit", "sinksolved1", "power_came1"}), "SAnim", 147, ""},
+      {"zoom6", {"i39_Hit1"}, "HAnim", 72, ""},
+      {"zoom35", {"num1_Corrected"}, "lock", 17, "lock.oc"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.view) + " " + c.clip);
+    d.restart();
+    root().moduleHost().setModuleDir(GAME71_MODULE_DIR);
+    continueAt(c.view, c.flags);
+    EXPECT_EQ(d.currentFrame(std::string("gameMc.") + c.clip), c.frame);
+    EXPECT_FALSE(d.clip(std::string("gameMc.") + c.clip).isPlaying());
+    if (*c.offers) {
+      EXPECT_TRUE(d.visible(std::string("gameMc.") + c.offers));
+    }
+    EXPECT_NO_THROW(d.tap("gameMc.downbtn")) << "input is not locked";
+  }
+}
+
+}  // namespace
