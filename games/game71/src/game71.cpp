@@ -1,6 +1,7 @@
 // GameMc_71, the definition and the module's registration.
 #include "game71/game71.hpp"
 
+#include "game71/computer.hpp"
 #include "mv/stage/stage.hpp"
 
 namespace game71 {
@@ -26,6 +27,10 @@ std::unique_ptr<fw::ModuleRoot> createGame71Module(
     mv::contract::ModuleContext& context, const fw::GameDefinition& def,
     const std::vector<std::shared_ptr<const mv::stage::SymbolSource>>& libraries) {
   fw::clips::registerClips(context.stage->registry(), clipRows(), context.scope);
+  fw::clips::ClipRow computer;
+  computer.symbol = "ui_403";
+  computer.view = "zoom54";
+  fw::clips::registerClip<ComputerMc>(context.stage->registry(), computer, context.scope);
   fw::ModuleDeclaration decl;
   decl.gameNumber = kGameNumber;
   decl.rootSymbol = "Game71";

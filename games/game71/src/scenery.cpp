@@ -145,6 +145,14 @@ std::vector<ClipRow> sceneryRows() {
     rope.effects.push_back(FX::showChild(19, "i" + n, {"winkhit" + n}));
   }
   rows.push_back(rope);
+
+  // The escape: the helicopter lifts off; 500 ms after its last frame the game ends.
+  ClipRow escape = row(ClipKind::FinalAnim, "Symbol18_590", "zoom55");
+  escape.stopsOnEntry = false;
+  escape.effects = {FX::lock(1), FX::sound(5, "helicopter")};
+  escape.delayMs = 500;
+  escape.clearsRecord = true;
+  rows.push_back(escape);
   return rows;
 }
 

@@ -168,14 +168,15 @@ def write(book):
 
 
 def start_screen(book):
-    """The start, instructions and end screens' backdrop: the island at dusk, the lamp lit."""
+    """The start, instructions and end screens' backdrop: the island at dusk, the lamp lit; the title
+    stands in the sky above it and Play on the open sea to the left of the tower."""
     d = s.Defs("st")
-    b = c.sky(d, 330, top="#3b4a6b", bottom="#e9a86b") + s.circle(620, 300, 40, "#f6d28b", stroke=None)
-    b += c.sea(d, 300) + s.path("M80 480 L120 360 Q300 330 520 350 L600 480 Z", "#4f5e3a", stroke=None)
-    b += c.lighthouse(400, 150, 80, 220, door=False, lit=True)
-    b += s.path("M440 176 L800 120 L800 210 Z", "#fff3b0", stroke=None, opacity=0.35)
-    b += s.path("M440 176 L0 110 L0 200 Z", "#fff3b0", stroke=None, opacity=0.25)
-    b += s.path("M560 240 q12 -10 24 0 q12 -10 24 0", "none", stroke="#2b1d14", sw=3)
+    b = c.sky(d, 330, top="#3b4a6b", bottom="#e9a86b") + s.circle(150, 300, 40, "#f6d28b", stroke=None)
+    b += c.sea(d, 300) + s.path("M360 480 L420 370 Q560 340 700 360 L780 480 Z", "#4f5e3a", stroke=None)
+    b += c.lighthouse(560, 190, 80, 200, door=False, lit=True)
+    b += s.path("M600 216 L800 180 L800 260 Z", "#fff3b0", stroke=None, opacity=0.35)
+    b += s.path("M600 216 L380 170 L380 250 Z", "#fff3b0", stroke=None, opacity=0.25)
+    b += s.path("M470 250 q12 -10 24 0 q12 -10 24 0", "none", stroke="#2b1d14", sw=3)
     book.add("g71-start", 800, 480, b, defs=d, shows="start, inst and cong backdrop")
     book.add("g71-title-band", 600, 90, s.rrect(0, 0, 600, 90, 16, "#2b1d14", stroke=None, opacity=0.55),
              shows="behind the start screen's title")

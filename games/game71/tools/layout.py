@@ -100,7 +100,6 @@ PLACES = {
     "zoom46": ("lamp", "shelf"), "zoom47": ("stone", "ivory board"), "zoom48": ("hill", "chest lid"),
     "zoom49": ("wood", "stove"), "zoom50": ("lamp", "receiver"), "zoom51": ("wood", "calendar"),
     "zoom52": ("hill", "chest"), "zoom53": ("sea", "helipad"), "zoom54": ("lamp", "computer"),
-    "zoom55": ("sea", "take-off"),
 }
 
 # The library symbols of the pick-ups and their markers, by item number.

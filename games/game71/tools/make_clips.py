@@ -66,7 +66,8 @@ def common_symbols():
 def view_background(label):
     return {"main1": "g71-landing", "main2": "g71-beach", "main3": "g71-cliff", "main4": "g71-hilltop",
             "zoom1": "g71-cottage", "zoom2": "g71-lighthouse-floor", "zoom3": "g71-lamp-room",
-            "iner1": "g71-inner-hammer", "iner2": "g71-inner-rope", "iner3": "g71-inner-paper"}.get(
+            "iner1": "g71-inner-hammer", "iner2": "g71-inner-rope", "iner3": "g71-inner-paper",
+            "zoom55": "g71-escape-sky"}.get(
         label, "g71-" + label)
 
 
@@ -74,7 +75,7 @@ def controller():
     frames = L.FRAMES
     by_frame = {f: label for label, f in frames.items()}
     stack = {f: [] for f in by_frame}
-    stack[frames["start"]] += [pic("g71-start"), pic("g71-title-band", 100, 70), sym("G71Title", 120, 84, name="title")]
+    stack[frames["start"]] += [pic("g71-start"), pic("g71-title-band", 100, 40), sym("G71Title", 120, 54, name="title")]
     stack[frames["start"]] += screen.start_buttons()
     stack[frames["inst"]] += [pic("g71-start"), screen.instructions_panel(),
                               sym("G71Instructions", 70, 150, name="lines"), screen.instructions_button()]
@@ -100,14 +101,14 @@ def controller():
             s.append(hit(name, x, y, w, h))
         for name, side in L.ARROWS.get(label, []):
             s.append(sym("FwRoomLeft", 14, 240, name=name) if side == "left" else sym("FwRoomRight", 652, 240, name=name))
-        if label.startswith("zoom"):
+        if label.startswith("zoom") and label != "zoom55":  # the escape takes the player away
             s.append(screen.back_arrow())
         if label.startswith("iner"):
             s.append(screen.close_button())
         if label == "iner2":  # the close control when the view was entered by its link
             s.append(dict(screen.close_button(), name="clstn"))
         if label in hints:
-            s.append(screen.hint_button(hints[label]))
+            s.append(dict(screen.hint_button(hints[label]), symbol="G71Hint%d" % hints[label]))
         stack[f] = s
     layers = view_layers(stack) + screen.furniture([frames["game"], frames["cong"] - 1])
     labels = {f: label for label, f in frames.items()}
@@ -252,7 +253,7 @@ def board_symbols():
     kinds = {1: 5, 6: 6, 7: 8, 8: 10, 2: 4, 3: 7, 4: 9, 5: 11}  # the item picture each socket shows
     for k, name in enumerate(wheels, start=1):
         out.append(symbol(name, name, 16, None, [1, 16], [
-            ("peg", [pic("g71-peg", frames=[1, 16])]),
+            ("peg", [pic("g71-peg-red" if k in (1, 6, 7, 8) else "g71-peg-blue", frames=[1, 16])]),
             ("wheel", [pic("item-%d" % kinds[k], frames=[2, 16], scale=0.3, keys=[{"frame": 16, "scale": 1.2}])])],
             "Wheel socket i%d." % k))
     # The generator: cover (1), opening (2-89), open with the pegs ("a" 90), turning ("a1" 91-146), turned (147).
@@ -336,6 +337,55 @@ def reaction_symbols():
     return out
 
 
+def field(name, x, y, w, h, size, cap, frames, color="#2b1d14", input_=True):
+    return {"name": name, "x": x, "y": y, "frames": frames,
+            "text": {"text": "", "font": "sans", "size": size, "color": color, "align": "left" if input_ else "center",
+                     "bold": not input_, "input": input_, "maxChars": cap, "width": w, "height": h}}
+
+
+def computer_symbols():
+    out = [symbol("G71SubmitButton", layers=[
+        ("art", [pic("g71-submit", quiet=False)]),
+        ("label", [dict(field("label", 0, 8, 120, 26, 18, 0, [1, 1], color="#f7efdc", input_=False), mouseEnabled=False)]),
+    ], comment="A submit button: its label is set by the form."),
+        symbol("G71PowerButton", layers=[("art", [pic("g71-power-button", quiet=False)])]),
+        symbol("G71MailIcon", layers=[("art", [pic("g71-mail-icon", quiet=False)])])]
+    for k in range(1, 5):
+        out.append(symbol("G71Option%d" % k, None, 2, None, [1, 2], [
+            ("art", [pic("g71-option-%d" % k, frames=1, quiet=False), pic("g71-option-%d-marked" % k, frames=2, quiet=False)])],
+            "Mail choice N%d: frame 1 plain, 2 marked." % k))
+    sx, sy = 144, 64  # the screen's corner
+    screens = [pic("g71-screen-boot", sx, sy, frames=[2, 10], alpha=0, keys=[{"frame": 9, "alpha": 1}]),
+               pic("g71-screen-desk", sx, sy, frames=11), pic("g71-screen-wait", sx, sy, frames=12),
+               pic("g71-screen-login", sx, sy, frames=[13, 24], alpha=0, keys=[{"frame": 21, "alpha": 1}]),
+               pic("g71-screen-mail", sx, sy, frames=25), pic("g71-screen-form", sx, sy, frames=26),
+               pic("g71-screen-wrong", sx, sy, frames=[27, 40], keys=[{"frame": 30, "x": sx + 8}, {"frame": 33, "x": sx - 8},
+                                                                      {"frame": 36, "x": sx}])]
+    layers = [("monitor", [pic("g71-monitor", 120, 40, frames=[1, 40])]), ("screen", screens),
+              ("btn", [sym("G71PowerButton", 596, 366, name="btn", frames=1, scale=0.6),
+                       pic("g71-power-button", 596, 366, frames=[2, 40], scale=0.6)]),
+              ("password_txt", [field("password_txt", sx + 156, sy + 62, 250, 40, 28, 16, 23),
+                                field("password_txt", sx + 76, sy + 22, 170, 32, 22, 16, 26)]),
+              ("password_txt1", [field("password_txt1", sx + 76, sy + 76, 410, 32, 18, 254, 26)]),
+              ("feedback_txt", [field("feedback_txt", sx + 100, sy + 130, 320, 36, 26, 0, [23, 24], color="#f7efdc",
+                                      input_=False)]),
+              ("btn_submit", [sym("G71SubmitButton", sx + 196, sy + 200, name="btn_submit", frames=[23, 24])]),
+              ("btn2", [sym("G71MailIcon", sx + 196, sy + 100, name="btn2", frames=25)]),
+              ("btn_submit1", [sym("G71SubmitButton", sx + 380, sy + 250, name="btn_submit1", frames=26)])]
+    for k in range(1, 5):
+        layers.append(("N%d" % k, [sym("G71Option%d" % k, sx + 70 + (k - 1) * 112, sy + 175, name="N%d" % k, frames=26)]))
+    out.append(symbol("ui_403", "ui_403", 40, {12: "a", 13: "c", 23: "d", 24: "d1", 25: "e", 26: "f", 27: "g"},
+                      [1, 11, 12, 23, 25, 26], layers,
+                      "The keeper's computer (zoom54): 1 off, 2-10 boot, 11 booted, a waiting, c-22 login screen, "
+                      "d the login form, d1 passage, e mail, f the mail form, g-39 wrong choice, 40 back to f."))
+    out.append(symbol("Symbol18_590", "Symbol18_590", 126, None, [126], [
+        ("keeper", [pic("g71-keeper", 360, 330, frames=[1, 45], keys=[{"frame": 10}, {"frame": 44, "x": 300, "y": 352}])]),
+        ("heli", [pic("g71-heli", 200, 300, frames=[1, 126], keys=[{"frame": 50}, {"frame": 80, "x": 260, "y": 180},
+                                                                   {"frame": 126, "x": 640, "y": -40, "scale": 0.3}])]),
+    ], "The escape (zoom55): 1 locks, 5 the rotor's sound, the helicopter lifts off; 126 ends the game."))
+    return out
+
+
 def scale_layers(last, ends, twin=False):
     a, b, c = ends
     layers = [("scale", [pic("g71-scale", 400, 420, frames=[1, last])]),
@@ -359,7 +409,41 @@ SCENE = {"iner1": [("dfgfdfgd_597", "HAnim")], "zoom6": [("dfghdg_22", "HAnim")]
          "zoom2": [("yuytu_35", "ivory", 304, 362, 0.3)], "zoom40": [("ghgfhghf_431", "SAnim")],
          "iner2": [("hg_601", "RAnim")], "zoom35": [("fdg_333", "lock")], "zoom48": [("ThreeWheelDialMc71", "lock")],
          "zoom52": [("ThreeWheelButtonMc71", "lock")], "zoom38": [("ghgfcopy4_83", "dish")],
-         "zoom44": [("TuneWallMc71", "wall")]}
+         "zoom44": [("TuneWallMc71", "wall")], "zoom54": [("ui_403", "computer")],
+         "zoom55": [("Symbol18_590", "escape")], "iner3": [("G71CluePaper", "paper", 180, 90, 1)]}
+
+
+def hint_symbols():
+    """Hint buttons hint1..14: the framework's button, and on its open frame the step it explains,
+    a small picture and a few words in the player's language."""
+    arrow = pic("g71-hint-arrow", -178, 22)
+    pictures = {
+        1: [item(39, -240, 40, 56), arrow, pic("g71-padlock", -110, 40, scale=0.6)],
+        2: [item(39, -240, 40, 56), arrow, pic("g71-glass-pane", -140, 14, scale=0.25)],
+        3: [item(13, -266, 40, 44), item(14, -226, 40, 44), arrow, item(12, -110, 40, 56)],
+        4: [item(15, -240, 40, 56), arrow, pic("g71-well", -150, 30, scale=0.2)],
+        5: [item(40, -240, 40, 56), arrow, pic("g71-ladder-set", -124, 6, scale=0.18)],
+        6: [item(16, -240, 40, 56), arrow, pic("g71-leaves", -160, 26, scale=0.3)],
+        7: [pic("g71-hint-code-safe", -300, 8)],
+        8: [item(5, -250, 40, 50), item(4, -190, 40, 50), arrow, pic("g71-peg-red", -110, 40, scale=0.7)],
+        9: [item(30, -250, 40, 44), item(33, -200, 40, 44), arrow, pic("g71-ivory-board", -160, 16, scale=0.12)],
+        10: [item(36, -240, 40, 56), arrow, pic("g71-stove", -150, 16, scale=0.22)],
+        11: [pic("g71-hint-code-chest", -300, 8)],
+        12: [pic("g71-hint-code-mail", -300, 8)],
+        13: [item(2, -240, 40, 56), arrow, item(1, -110, 40, 56)],
+        14: [item(19, -260, 40, 40), item(20, -220, 40, 40), arrow, item(18, -110, 40, 56)],
+    }
+    out = []
+    for n in range(1, 15):
+        layers = [("card", [pic("hint-card", -328, -22, frames=2)]),
+                  ("button", [pic("hint-closed", frames=1, quiet=False), pic("hint-open", frames=2, quiet=False)]),
+                  ("reduced", [sym("FwPriceBadge", 17, -17, name="reduced", frames=[1, 2])]),
+                  ("words", [sym("G71HintText%d" % n, -303, 84, frames=2)])]
+        layers += [("picture%d" % i, [dict(p, frames=2, mouseEnabled=False)]) for i, p in enumerate(pictures[n])]
+        out.append(symbol("G71Hint%d" % n, None, 2, None, [1, 2], layers,
+                          "Hint %d: frame 1 closed, frame 2 open with the step it explains." % n))
+        out.append(lang_text("G71HintText%d" % n, "hint%d" % n, "Hint %d's words." % n))
+    return out
 
 
 # Hint buttons: (N, view).
@@ -374,7 +458,9 @@ def main():
                   "Game 71's module root: one frame holding the controller gameMc.")
     write_library(os.path.join(OUT, "game71_controller.json"), [root, controller()], GEN)
     write_library(os.path.join(OUT, "game71_scenes.json"),
-                  scene_symbols() + reaction_symbols() + board_symbols() + lock_symbols(), GEN + " The scene clips.")
+                  scene_symbols() + reaction_symbols() + board_symbols() + lock_symbols() + computer_symbols()
+                  + [symbol("G71CluePaper", layers=[("art", [pic("g71-clue-paper")])])], GEN + " The scene clips.")
+    write_library(os.path.join(OUT, "game71_hints.json"), hint_symbols(), GEN + " The hint buttons.")
     write_library(os.path.join(OUT, "game71_common.json"), common_symbols(),
                   GEN + " Item pictures, the slot, the fly-in, pick-ups, markers and texts.")
     print("wrote game71_controller.json, game71_scenes.json, game71_common.json")

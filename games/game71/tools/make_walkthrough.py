@@ -11,28 +11,41 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 SLOT = "gameMc.mcContent.mcContainer.i%d"
 
 
-# The inventory window shows five slots; the scroll bar moves the column of all 66 slots (74 units
-# apart, 4880 high with the 410 of the window left over) by the fraction its thumb stands at.
-PITCH, OVERFLOW, TRACK_Y, THUMB, TRAVEL = 74, 4470, 76, 56, 310
+# The inventory column: slot k stands at 41 + 74 (k - 1) in a window of stage y 76..444; the scroll
+# bar's tabs move it one slot at a time, by a fraction of how far the filled slots reach below it.
+PITCH, FIRST_Y, COLUMN_Y, WINDOW, BELOW = 74, 41, 70, 410, 71
 
 
 class Walk:
     def __init__(self):
         self.lines = []
         self.inv = []  # item numbers in slot order
-        self.top = 1   # the first slot in the window
+        self.fraction = 0.0  # the scroll bar's
+        self.offset = 0      # how far the column is scrolled up
+
+    def overflow(self):
+        if not self.inv:
+            return 0
+        return max(0, FIRST_Y + PITCH * (len(self.inv) - 1) + BELOW - WINDOW)
 
     def show_slot(self, k):
-        """Scrolls the inventory so that slot k is in the window."""
-        if self.top <= k <= self.top + 4:
-            return
-        thumb = TRACK_Y + PITCH * (self.top - 1) / OVERFLOW * TRAVEL
-        self.top = max(1, k - 2)
-        y = TRACK_Y + THUMB / 2 + PITCH * (self.top - 1) / OVERFLOW * TRAVEL
-        if thumb <= y <= thumb + THUMB:
-            # A press on the thumb only grips it: send it to the far end of the track first.
-            self.say("press 792 %d" % (TRACK_Y + TRAVEL + THUMB - 1 if y < 260 else TRACK_Y + 1), "release")
-        self.say("press 792 %.2f" % y, "release", "wait 600")
+        """Taps the scroll tabs until slot k is whole in the window (the framework's own arithmetic)."""
+        taps = 0
+        while True:
+            y = COLUMN_Y + FIRST_Y + PITCH * (k - 1) - self.offset
+            if 111 <= y <= 409 or taps > 70:
+                break
+            direction = -1 if y < 111 else 1
+            over = self.overflow()
+            step = PITCH / over if over > 0 else 1.0
+            before = self.fraction
+            self.fraction = min(1.0, max(0.0, self.fraction + direction * step))
+            self.say("tap gameMc.mcScrollbar.%s" % ("upTab" if direction < 0 else "downTab"), "wait 20")
+            if self.fraction != before:
+                self.offset = int(over * self.fraction + 0.5)
+            taps += 1
+        if taps:
+            self.say("wait 600")
 
     def say(self, *lines):
         self.lines += list(lines)
@@ -68,6 +81,12 @@ class Walk:
         if not keep:
             self.inv.remove(item)
 
+    def refuse(self, item, target):
+        """A drop the target does not take: the item flies back to its slot."""
+        slot = self.slot(item)
+        self.say("drag %s gameMc.%s" % (slot, target), "wait 100", "expect visible %s" % slot,
+                 "expect frame %s %d" % (slot, item))
+
     def open_inner(self, item, label):
         self.say("press %s" % self.slot(item), "release", "wait 40", "expect label gameMc %s" % label)
 
@@ -94,11 +113,19 @@ class Walk:
             self.say("tap gameMc.%s" % path, "wait %d" % wait)
 
 
-def script():
+def script(power_first=False):
+    """The whole game; with power_first, the computer is switched on before the good signal comes and
+    the script ends on its login form, shown the first time after the signal."""
     w = Walk()
-    w.say("# Game 71 in the hub, written by tools/make_walkthrough.py: the title, the fourth section's page,",
-          "# Play, the instructions and the whole solution in the order of its chain, a restart of the hub",
-          "# with Continue midway, the computer (a wrong login first, a wrong option first) and the end.",
+    if power_first:
+        w.say("# Game 71 in the hub, written by tools/make_walkthrough.py: the computer switched on as soon as",
+              "# the power comes, before the good signal; it boots and waits, and shows its login form on the",
+              "# first showing after the signal.")
+    else:
+        w.say("# Game 71 in the hub, written by tools/make_walkthrough.py: the title, the fourth section's page,",
+              "# Play, the instructions and the whole solution in the order of its chain, a restart of the hub",
+              "# with Continue midway, the computer (a wrong login first, a wrong option first) and the end.")
+    w.say(
           "expect frame HubRoot 1", "tap Titlecontinue34", "expect label HubRoot lang", "tap Titlecontinue",
           "expect label HubRoot levelselect", "tap b4", "expect label HubRoot g4", "tap TotalLevel.L71", "wait 4500",
           "expect label gameMc start", "shot game71-start.png", "tap gameMc.playbtn", "wait 50",
@@ -182,6 +209,20 @@ def script():
     w.take("BAnim.reveal.oc", 6)
     w.back("main3")
 
+    w.note("The Stone scale on the beach: either Stone, the other, then the Empty Bowl.")
+    w.go("main1", "main2", "zoom14")
+    w.say("expect visible gameMc.hint3")
+    w.refuse(12, "SAnim.f")
+    w.say("expect frame gameMc.SAnim 1")
+    w.use(14, "SAnim.f", 200)
+    w.say("expect label gameMc.SAnim a", "expect visible gameMc.hint3")
+    w.use(13, "SAnim.f", 1300)
+    w.say("expect label gameMc.SAnim b")
+    w.use(12, "SAnim.f", 900)
+    w.say("expect label gameMc.SAnim c", "expect hidden gameMc.hint3")
+    w.back("main2")
+    w.go("main1", "main3")
+
     w.note("The rope view: the second Rope, then the ten Sticks make the Ladder.")
     w.open_inner(17, "iner2")
     w.say("wait 400", "expect visible gameMc.closeBtn", "expect hidden gameMc.clstn")
@@ -209,7 +250,7 @@ def script():
 
     w.note("The cottage safe opens with the four clues: 2 4 1 3.")
     w.go("zoom1", "zoom35")
-    w.say("expect visible gameMc.hint7")
+    w.say("expect visible gameMc.hint7", "shot game71-zoom35.png")
     for dial, n in (("N1", 2), ("N2", 4), ("N3", 1), ("N4", 3)):
         w.clicks("lock." + dial, n)
     w.say("wait 1200", "expect sound slide_71 1")
@@ -221,10 +262,19 @@ def script():
     w.lamp_room()
     w.go("zoom40")
     w.use(29, "SAnim.f", 3100)
-    w.say("expect label gameMc.SAnim a")
+    w.say("expect label gameMc.SAnim a", "shot game71-zoom40.png")
     for item, socket in ((5, 1), (6, 6), (8, 7), (10, 8), (4, 2), (7, 3), (9, 4), (11, 5)):
         w.use(item, "SAnim.i%d" % socket, 60)
     w.say("wait 2600", "expect label gameMc zoom3", "expect frame gameMc.power 2", "shot game71-zoom3-power.png")
+    if power_first:
+        w.note("The computer before the good signal: it boots, then waits on every later showing.")
+        w.go("zoom54")
+        w.tap("computer.btn", 600)
+        w.say("expect frame gameMc.computer 11")
+        w.back("zoom3")
+        w.go("zoom54")
+        w.say("wait 500", "expect label gameMc.computer a", "expect stopped gameMc.computer")
+        w.back("zoom3")
 
     w.note("The receiver opens with the second Key: the bad signal.")
     w.go("zoom50")
@@ -259,11 +309,12 @@ def script():
     w.say("lifecycle inactive", "restart", "expect frame HubRoot 1", "tap Titlecontinue34", "expect label HubRoot levelselect", "tap b4",
           "tap TotalLevel.L71", "wait 4500", "expect label gameMc start", "expect visible gameMc.continuebtn",
           "tap gameMc.continuebtn", "wait 270", "expect label gameMc zoom38", "expect frame gameMc.dish 26",
-          "expect frame %s %d" % (SLOT % 1, w.inv[0]))
+          "expect hidden %s" % (SLOT % 1))
     w.back("main4")
 
     w.note("The chest's three wheels: the calendar's 11, 4 and 7; the Clue Paper.")
     w.go("zoom52")
+    w.say("shot game71-zoom52.png")
     for button, n in (("s1", 10), ("s2", 3), ("s3", 6)):
         w.clicks("lock." + button, n)
     w.say("wait 1200")
@@ -276,14 +327,64 @@ def script():
     w.go("zoom50")
     w.say("wait 400", "expect frame gameMc.KAnim 44")
     w.back("zoom3")
+    if power_first:
+        w.note("Back at the computer after the good signal: the login screen, then its form.")
+        w.go("zoom54")
+        w.say("wait 500", "expect label gameMc.computer d", "expect visible gameMc.computer.password_txt",
+              "shot game71-computer-after-signal.png")
+        return w
+
+    w.note("The Clue Paper: the mail code, the address and the helicopter to choose.")
+    w.open_inner(38, "iner3")
+    w.say("shot game71-iner3.png")
+    w.tap("closeBtn")
+    w.say("expect label gameMc zoom3")
+
+    w.note("The computer: power on (it boots and stays on its desk screen); back again, the login form.")
+    w.go("zoom54")
+    w.say("expect visible gameMc.hint12", "expect frame gameMc.computer 1")
+    w.tap("computer.btn", 600)
+    w.say("expect frame gameMc.computer 11")
+    w.back("zoom3")
+    w.go("zoom54")
+    w.say("wait 500", "expect label gameMc.computer d")
+    w.note("A wrong login first: \"Incorrect.\", then the code from the hidden panel.")
+    w.tap("computer.password_txt")
+    w.say("type 5039", "key enter", "wait 40", "expect text gameMc.computer.feedback_txt Incorrect.",
+          "expect label gameMc.computer d", "shot game71-computer-login.png",
+          "key backspace", "key backspace", "key backspace", "key backspace", "type 5093")
+    w.tap("computer.btn_submit")
+    w.say("expect text gameMc.computer.feedback_txt Correct.", "wait 300", "expect label gameMc.computer e")
+    w.tap("computer.btn2")
+    w.say("expect label gameMc.computer f")
+    w.note("The mail form with a wrong choice first: the wrong-choice screen, then the form again.")
+    w.tap("computer.password_txt")
+    w.say("type KT37")
+    w.tap("computer.password_txt1")
+    w.say("type keeper@lighthouse.example")
+    w.tap("computer.N3")
+    w.tap("computer.password_txt1")
+    w.say("key enter", "wait 300", "expect label gameMc.computer g", "wait 600", "expect label gameMc.computer f",
+          "expect text gameMc.computer.password_txt \"\"")
+    w.tap("computer.password_txt")
+    w.say("type KT37")
+    w.tap("computer.password_txt1")
+    w.say("type keeper@lighthouse.example")
+    w.tap("computer.N2")
+    w.say("shot game71-computer-mail.png")
+    w.tap("computer.btn_submit1", 300)
+    w.used_up(38)
+    w.say("expect label gameMc zoom55", "wait 1500", "expect sound helicopter_71 1", "shot game71-escape.png",
+          "wait 3500", "expect label gameMc cong", "shot game71-cong.png")
     return w
 
 
 def main():
-    w = script()
-    with open(os.path.join(HERE, "..", "walkthrough.mvs"), "w") as fh:
-        fh.write("\n".join(w.lines) + "\n")
-    print("wrote walkthrough.mvs (%d lines)" % len(w.lines))
+    for power_first, path in ((False, "walkthrough.mvs"), (True, os.path.join("tests", "power_first.mvs"))):
+        w = script(power_first)
+        with open(os.path.join(HERE, "..", path), "w") as fh:
+            fh.write("\n".join(w.lines) + "\n")
+        print("wrote %s (%d lines)" % (path, len(w.lines)))
 
 
 if __name__ == "__main__":
