@@ -1,6 +1,9 @@
 """The four rooms of the old house; every hotspot of layout.HOTSPOTS lies over the thing it names."""
-from kit import *  # noqa: F401,F403
-from art_furniture import *  # noqa: F401,F403
+from kit import (BLUE, BRASS, C, DARKWOOD, INK, IRON, L, P, PAPER, R, RED, WOOD, dk, draw, floor, light, lt,
+                 room_wall, vignette, wallpaper)
+from art_furniture import (bookshelf, casket, chest_of_drawers, cupboard, desk, door, hatch, jar, locker,
+                           panel, picture_frame, plant, shelf, stove, strongbox, table, toolwall, trunk,
+                           wall_safe, window, workbench)
 from layout import HOTSPOTS
 
 def box(room, name):
