@@ -2,7 +2,7 @@
 include_guard(GLOBAL)
 
 # Packs that travel inside a module's shared library are baked here, not beside the hub.
-set(MIREVAULT_MODULE_PACK_DIR ${CMAKE_BINARY_DIR}/module-packs)
+set(MIREVAULT_MODULE_PACK_DIR ${CMAKE_BINARY_DIR}/module-packs CACHE INTERNAL "")
 
 # mirevault_asset_pack(<lib> <srcdir> <outfile> [INCLUDE <srcdir>...])
 # Bakes <srcdir> (art/*.svg, clips/*.json, texts.json, sounds/*.wav) into <outfile> whenever one of

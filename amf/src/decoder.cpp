@@ -20,6 +20,9 @@ namespace {
 // the bytes left, and every level of a nested input could claim them all, so past this
 // the containers grow as their elements actually arrive.
 constexpr std::size_t kReserveAtMost = 1024;
+// Texts this long or longer are shared between the string values that repeat them; shorter
+// ones are cheaper to copy than to share.
+constexpr std::size_t kShareTextsFrom = 64;
 
 struct Traits {
   std::string_view className;
@@ -125,8 +128,8 @@ class Decoder {
   }
 
   // A string, member name or class name: inline, or a reference to an earlier
-  // non-empty one (the empty string never enters the table).
-  bool readText(std::string_view& out, std::string_view what) {
+  // non-empty one (the empty string never enters the table). `entry` is its table index.
+  bool readTextAt(std::string_view& out, std::size_t& entry, std::string_view what) {
     const std::size_t start = pos_;
     std::uint32_t u = 0;
     if (!readU29(u, what)) return false;
@@ -137,13 +140,44 @@ class Decoder {
                                " strings so far)"));
       }
       out = strings_[n];
+      entry = n;
     } else {
       if (n > left()) return fail(start, cat(what, " length ", n, " exceeds the ", left(), " bytes left"));
       out = std::string_view(reinterpret_cast<const char*>(in_.data() + pos_), n);
       pos_ += n;
+      entry = strings_.size();
       if (n > 0) strings_.push_back(out);
     }
-    return chargeText(start, out.size());
+    return true;
+  }
+
+  // A name: copied wherever it is used, so every use is charged.
+  bool readText(std::string_view& out, std::string_view what) {
+    const std::size_t start = pos_;
+    std::size_t entry = 0;
+    return readTextAt(out, entry, what) && chargeText(start, out.size());
+  }
+
+  // A string value. A long text is copied once and shared by every later reference to it,
+  // so only its first use is charged: a reference adds no text. Short texts are copied.
+  bool readString(Value& out) {
+    const std::size_t start = pos_;
+    std::string_view text;
+    std::size_t entry = 0;
+    if (!readTextAt(text, entry, "string")) return false;
+    if (text.size() < kShareTextsFrom) {
+      if (!chargeText(start, text.size())) return false;
+      out = Value(text);
+      return true;
+    }
+    if (entry >= sharedTexts_.size()) sharedTexts_.resize(strings_.size());
+    std::shared_ptr<const std::string>& shared = sharedTexts_[entry];
+    if (!shared) {
+      if (!chargeText(start, text.size())) return false;
+      shared = std::make_shared<const std::string>(text);
+    }
+    out = Value::sharedString(shared);
+    return true;
   }
 
   // The U29 every complex value starts with: a reference to the object table, or the
@@ -215,12 +249,7 @@ class Decoder {
         out = d;
         return true;
       }
-      case marker::kString: {
-        std::string_view text;
-        if (!readText(text, "string")) return false;
-        out = Value(text);
-        return true;
-      }
+      case marker::kString: return readString(out);
       case marker::kXmlDocument: return readXml<XmlDocument>(start, mark, out);
       case marker::kXml: return readXml<Xml>(start, mark, out);
       case marker::kDate: return readDate(out);
@@ -469,6 +498,8 @@ class Decoder {
   std::size_t depth_ = 0;
   std::size_t textBudget_ = 0;
   std::vector<std::string_view> strings_;
+  // The shared copy of each long string value met so far, by string table entry.
+  std::vector<std::shared_ptr<const std::string>> sharedTexts_;
   std::vector<Traits> traits_;
   std::vector<Value> objects_;
   DecodeError error_;

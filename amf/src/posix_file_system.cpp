@@ -8,6 +8,14 @@
 
 namespace mv::amf {
 
+std::vector<std::filesystem::path> FileSystem::list(const std::filesystem::path& folder) {
+  std::vector<std::filesystem::path> out;
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+    out.push_back(it->path());
+  return out;
+}
+
 namespace {
 
 std::error_code lastError() { return {errno, std::generic_category()}; }

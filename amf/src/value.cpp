@@ -38,26 +38,37 @@ std::int32_t Value::asInt(std::int32_t fallback) const noexcept {
   return static_cast<std::int32_t>(double_);  // truncates toward zero
 }
 
+Value Value::sharedString(std::shared_ptr<const std::string> text) {
+  if (!text) return Value(std::string());
+  Value v;
+  new (&v.node_) std::shared_ptr<void>(std::const_pointer_cast<std::string>(std::move(text)));
+  v.type_ = Type::String;
+  v.sharedText_ = true;
+  return v;
+}
+
 std::string Value::asString(std::string_view fallback) const {
-  return isString() ? string_ : std::string(fallback);
+  return isString() ? stringRef() : std::string(fallback);
 }
 
 const std::string& Value::stringRef() const noexcept {
   static const std::string empty;
-  return isString() ? string_ : empty;
+  if (!isString()) return empty;
+  return sharedText_ ? *static_cast<const std::string*>(node_.get()) : string_;
 }
 
 void Value::copyPayload(const Value& other) {
-  if (other.type_ == Type::String) {
+  if (other.type_ == Type::String && !other.sharedText_) {
     new (&string_) std::string(other.string_);
   } else {
     new (&node_) std::shared_ptr<void>(other.node_);
   }
   type_ = other.type_;
+  sharedText_ = other.sharedText_;
 }
 
 void Value::takePayload(Value& other) noexcept {
-  if (other.type_ == Type::String) {
+  if (other.type_ == Type::String && !other.sharedText_) {
     new (&string_) std::string(std::move(other.string_));
     other.string_.~basic_string();
   } else {
@@ -65,7 +76,9 @@ void Value::takePayload(Value& other) noexcept {
     other.node_.~shared_ptr();
   }
   type_ = other.type_;
+  sharedText_ = other.sharedText_;
   other.type_ = Type::Undefined;
+  other.sharedText_ = false;
 }
 
 bool operator==(const Value& a, const Value& b) noexcept {
@@ -76,7 +89,7 @@ bool operator==(const Value& a, const Value& b) noexcept {
     case Type::Boolean: return a.bool_ == b.bool_;
     case Type::Integer: return a.int_ == b.int_;
     case Type::Double: return a.double_ == b.double_;
-    case Type::String: return a.string_ == b.string_;
+    case Type::String: return a.stringRef() == b.stringRef();
     default: return a.node_ == b.node_;
   }
 }

@@ -1,7 +1,11 @@
+#include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
+#include <charconv>
 #include <ctime>
+#include <optional>
 #include <string>
 
 #include "mv/amf/value_file.hpp"
@@ -18,13 +22,33 @@ WriteResult writeFailure(const std::filesystem::path& path, std::error_code erro
   return WriteResult{error, cat(describe(path), ": ", step, ": ", error.message())};
 }
 
+constexpr std::string_view kTemporaryMark = ".tmp-";
+
 // A name no other writer uses: this process's id and a running number.
 std::filesystem::path temporaryName(const std::filesystem::path& path) {
   static std::atomic<unsigned> counter{0};
   std::filesystem::path temp = path;
-  temp += cat(".tmp-", ::getpid(), '-', counter++);
+  temp += cat(kTemporaryMark, ::getpid(), '-', counter++);
   return temp;
 }
+
+// The writer's process id in a temporary name of `path` ("<name>.tmp-<pid>-<n>").
+std::optional<pid_t> temporaryWriter(const std::filesystem::path& path, const std::filesystem::path& entry) {
+  const std::string prefix = cat(path.filename().string(), kTemporaryMark);
+  const std::string name = entry.filename().string();
+  if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) return std::nullopt;
+  const char* first = name.data() + prefix.size();
+  const char* last = name.data() + name.size();
+  pid_t pid = 0;
+  auto [afterPid, error] = std::from_chars(first, last, pid);
+  if (error != std::errc() || afterPid == last || *afterPid != '-' || pid <= 0) return std::nullopt;
+  unsigned n = 0;
+  auto [afterCount, countError] = std::from_chars(afterPid + 1, last, n);
+  if (countError != std::errc() || afterCount != last) return std::nullopt;
+  return pid;
+}
+
+bool processAlive(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
 
 std::string utcStamp(std::chrono::system_clock::time_point when) {
   const std::time_t t = std::chrono::system_clock::to_time_t(when);
@@ -115,6 +139,17 @@ WriteResult writeValueFile(const std::filesystem::path& path, const Value& value
     return writeFailure(path, error, "replaced, but syncing the folder failed");
   }
   return {};
+}
+
+std::size_t removeStaleTemporaries(const std::filesystem::path& path, FileSystem& files) {
+  std::size_t removed = 0;
+  for (const std::filesystem::path& entry : files.list(path.parent_path())) {
+    const std::optional<pid_t> writer = temporaryWriter(path, entry);
+    // This process writes nothing yet, so a name of its id is a dead predecessor's.
+    if (!writer || (*writer != ::getpid() && processAlive(*writer))) continue;
+    if (!files.remove(entry)) ++removed;
+  }
+  return removed;
 }
 
 std::filesystem::path keepAside(const std::filesystem::path& path, std::error_code& error,

@@ -72,7 +72,7 @@ struct Bench {
   fw::ModuleRoot* root = nullptr;
 
   explicit Bench(bool crowded = false) : def(fixture::fixtureDefinition(fixture::fixtureSettings(21))) {
-    static auto lib = mv::testing::Driver::loadPack(MV_FIXTURE_PACK_FILE);
+    static auto lib = mv::testing::Driver::loadPack(FIXTURE_PACK_FILE);
     std::shared_ptr<const mv::stage::SymbolSource> src = lib;
     if (crowded) src = std::make_shared<CrowdedSource>(lib);
     driver.start([this, src](mv::testing::Driver& d) -> std::shared_ptr<void> {
@@ -132,7 +132,7 @@ void BM_ViewChangeWith30Clips(benchmark::State& state) {
   Bench b(true);
   std::vector<mv::stage::ImagePtr> held;
   if (state.range(0)) {
-    auto lib = mv::testing::Driver::loadPack(MV_FIXTURE_PACK_FILE);
+    auto lib = mv::testing::Driver::loadPack(FIXTURE_PACK_FILE);
     for (const auto& name : lib->pictureNames()) held.push_back(b.driver.stage().registry().findPicture(name));
   }
   b.mc().gotoView("main2");

@@ -1,5 +1,6 @@
 // The scrolling inventory: pick-up flights, landing, removal and compaction, the slots' record
 // entries, hover names and scrolling.
+#include <algorithm>
 #include <cmath>
 
 #include "mv/framework/controller.hpp"
@@ -14,6 +15,14 @@ using stage::EventType;
 namespace {
 
 constexpr double kSlotX = 70, kSlotY0 = 41, kSlotPitch = 74;
+// The column shows its slots between the scroll tabs only (mcContent's space: stage x 710..787,
+// y 76..444), so nothing of it draws over the tabs, the HUD or the views, nor takes their taps.
+constexpr stage::Rect kColumnWindow{31, 6, 77, 368};
+// The scroll rule's window is 410 high, its lowest part under the down tab: below the last
+// filled slot (70 high, centred on its y) the column counts this much more, so that fraction 1
+// shows that slot whole above the tab.
+constexpr double kSlotHalf = 35, kBelowLastSlot = 36;
+constexpr double kScrollWindow = 410;
 
 std::string slotName(int k) { return numbered("i", k); }
 
@@ -217,6 +226,7 @@ void GameController::hideinventary() {
     posXarray.push_back(sl->x());
     posYarray.push_back(sl->y());
   }
+  if (auto* content = getChild<stage::Container>("mcContent")) content->setClipRect(kColumnWindow);
   // Every release bubbles to the stage's root: a press on an opener, whose slot hides as its
   // inner view shows, ends wherever the pointer comes up, so `clicked` can never stick.
   if (st) {
@@ -248,13 +258,28 @@ void GameController::showItemName(bool shown) {
 }
 
 void GameController::ScrollbarContentExampleView() {
-  if (auto* bar = getChild<ScrollbarMc>("mcScrollbar")) bar->init([this](double f) { update(f); });
+  if (auto* bar = getChild<ScrollbarMc>("mcScrollbar"))
+    bar->init([this](double f) { update(f); }, [this] {
+      double overflow = scrollOverflow();
+      return overflow > 0 ? kSlotPitch / overflow : 1.0;
+    });
+}
+
+// How far the column reaches below its window: by the filled slots, not by every slot it holds
+// (a free slot is hidden), and never less than nothing.
+double GameController::scrollOverflow() const {
+  double bottom = 0;
+  for (int k = 1; k <= inventaryitemcount; ++k) {
+    if (!placed(k) || static_cast<std::size_t>(k) >= posYarray.size()) continue;
+    bottom = std::max(bottom, posYarray[static_cast<std::size_t>(k)] + kSlotHalf + kBelowLastSlot);
+  }
+  return std::max(0.0, bottom - kScrollWindow);
 }
 
 void GameController::update(double fraction) {
   stage::Clip* c = mcContainer();
   if (!c) return;
-  double overflow = c->height() - 410;
+  double overflow = scrollOverflow();
   double offset = -std::floor(overflow * fraction + 0.5);
   nums = offset;
   if (stage::Stage* st = stage()) st->tween(*c, {std::nullopt, offset}, 500, stage::Ease::ExpoOut, {}, this);

@@ -107,6 +107,10 @@ void GameController::fireDrop(const DropRule& rule, InventorySlot& dragged, int 
       // The first socket still empty takes the item.
       const std::string* socket = nullptr;
       for (const std::string& s : b.sockets) {
+        if (b.hitEach) {
+          stage::DisplayObject* zone = findByPath(s);
+          if (!zone || !zone->hitTestObject(dragged)) continue;
+        }
         if (!state_->getFlag(numbered(b.prefix, trailingNumber(s)))) {
           socket = &s;
           break;
@@ -167,7 +171,17 @@ void GameController::react(const Reaction& r) {
 
 void GameController::upFun1(stage::Event&) {
   if (!clicked) return;
-  if (InventorySlot* sl = globalMc.get()) sl->stopDrag();
+  if (InventorySlot* sl = globalMc.get()) {
+    sl->stopDrag();
+    // Outside the column's window the slot could be neither seen nor pressed again: it goes home.
+    auto* content = getChild<stage::Container>("mcContent");
+    auto* container = mcContainer();
+    std::size_t k = static_cast<std::size_t>(numberAfter(sl->name(), 1));
+    if (content && container && content->clipRect() && k < posXarray.size()) {
+      stage::Point centre = content->globalToLocal(container->localToGlobal({sl->x(), sl->y()}));
+      if (!content->clipRect()->contains(centre)) sl->setPosition(posXarray[k], posYarray[k]);
+    }
+  }
   clicked = false;
 }
 

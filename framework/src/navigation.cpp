@@ -71,6 +71,10 @@ void GameController::zoomFun(stage::Event& e) {
       break;  // falls through to the generic rule
     }
     if (hasView(target)) {
+      if (row.recordsReturn) {
+        lastFrame = std::string(currentLabel());
+        lastobj.clear();
+      }
       playsound("arrowsnd");
       gotoView(target);
     }
@@ -85,6 +89,24 @@ void GameController::zoomFun(stage::Event& e) {
       gotoView(name);
       playsound("arrowsnd");
     }
+  }
+}
+
+bool GameController::routesTap(std::string_view name) const {
+  if (name == "downbtn" || name == "closeBtn" || name == "clstn") return true;
+  if (name == "main" || name == "main1" || name == "main2" || name == "main3" || name == "main4") return hasView(name);
+  for (const NavRow& row : def_.tables.nav)
+    if (row.name == name) return true;
+  return name.find("zoom") != std::string_view::npos && hasView(name);
+}
+
+void GameController::markTappables(stage::DisplayObject& node) {
+  auto* container = node.asContainer();
+  if (!container) return;
+  for (int i = 0; i < container->numChildren(); ++i) {
+    stage::DisplayObject* child = container->childAt(i);
+    if (auto* io = dynamic_cast<stage::InteractiveObject*>(child); io && routesTap(child->name())) io->setButtonMode(true);
+    markTappables(*child);
   }
 }
 

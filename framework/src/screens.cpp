@@ -37,6 +37,10 @@ void GameController::onConstructed() {
 void GameController::onView(std::string_view label) {
   ++viewVisit_;
   stop();
+  // Everything the view offers to tap shows the hand: the router's hotspots and the screen buttons.
+  markTappables(*this);
+  for (const char* button : {"playbtn", "continuebtn", "backbtn", "playagnbtn", "MainMeneumc", "pausebut"})
+    if (auto* b = getChild<stage::InteractiveObject>(button)) b->setButtonMode(true);
   if (label == "start") return startView();
   if (label == "inst") return instView();
   if (label == "game") return gameView();

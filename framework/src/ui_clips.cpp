@@ -68,7 +68,10 @@ void LangButtonMc::lan_btnfn(stage::Event&) {
 
 // ---- ShareButtonMc
 void ShareButtonMc::onConstructed() {
-  addFrameScript(1, [this] { addEventListener(EventType::Click, this, &ShareButtonMc::faceFun); });
+  addFrameScript(1, [this] {
+    setButtonMode(true);
+    addEventListener(EventType::Click, this, &ShareButtonMc::faceFun);
+  });
 }
 
 void ShareButtonMc::faceFun(stage::Event&) {
@@ -104,8 +107,10 @@ void WalkthroughButtonMc::faceFun(stage::Event&) {
 void MainMenuButtonMc::onConstructed() {
   addFrameScript(1, [this] {
     stop();
-    if (auto* b = getChild<stage::InteractiveObject>("MainMeneumc"))
+    if (auto* b = getChild<stage::InteractiveObject>("MainMeneumc")) {
+      b->setButtonMode(true);
       b->addEventListener(EventType::Click, this, &MainMenuButtonMc::ff);
+    }
   });
 }
 
@@ -184,10 +189,32 @@ void ScrollbarMc::onConstructed() {
   bar_ = addChild(std::move(bar));
 }
 
-void ScrollbarMc::init(std::function<void(double)> onChange) {
+void ScrollbarMc::init(std::function<void(double)> onChange, std::function<double()> step) {
   if (!bar_) return;
+  onChange_ = std::move(onChange);
+  step_ = std::move(step);
   bar_->setFraction(0);
-  bar_->onChange(std::move(onChange));
+  bar_->onChange([this](double f) {
+    if (onChange_) onChange_(f);
+  });
+  struct Tab {
+    const char* name;
+    double direction;
+  };
+  for (Tab t : {Tab{"upTab", -1.0}, Tab{"downTab", 1.0}}) {
+    auto* tab = getChild<stage::InteractiveObject>(t.name);
+    if (!tab) continue;
+    tab->setButtonMode(true);
+    tab->addListener(EventType::Click, this, stage::HandlerKey::named(t.name),
+                     [this, d = t.direction](stage::Event&) { stepBy(d); });
+  }
+}
+
+void ScrollbarMc::stepBy(double direction) {
+  if (!bar_ || !step_) return;
+  double before = bar_->fraction();
+  bar_->setFraction(before + direction * step_());
+  if (bar_->fraction() != before && onChange_) onChange_(bar_->fraction());
 }
 
 }  // namespace mv::framework

@@ -1,8 +1,11 @@
 // The Mirevault desktop program: the hub in a window, or a library symbol when --pack or --symbol is given.
+#include <stdlib.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -29,14 +32,17 @@ constexpr const char* kUsage =
     "  --asset-host URL    the HTTPS host of the fetched modules (default: the built-in one)\n"
     "  --pack FILE         show a symbol of this pack instead of the hub (default packs/demo.pack)\n"
     "  --symbol NAME       show this symbol instead of the hub (default DemoRoot)\n"
-    "  --screenshot FILE   without a window: play N virtual milliseconds, write a PNG, exit\n"
+    "  --screenshot FILE   without a window: play N virtual milliseconds, write a PNG, exit;\n"
+    "                      the save files are those of --data-dir, else a temporary folder\n"
     "  --after-ms N        the N for --screenshot (default 0)\n"
-    "  --size WxH          window size (default 1280x768)\n"
+    "  --size WxH          window size (default 1280x768, at least 400x240, at most the\n"
+    "                      display); the PNG's size with --screenshot (default 1600x960)\n"
     "  --no-sound          do not open an audio device\n"
     "  --version           print the version\n";
 
 struct Options {
   fs::path dataDir;
+  bool dataDirGiven = false;
   fs::path pack;
   std::string symbol;
   std::string assetHost;
@@ -44,6 +50,7 @@ struct Options {
   std::string screenshot;
   std::int64_t afterMs = 0;
   int width = 1280, height = 768;
+  bool sizeGiven = false;
   bool sound = true;
 };
 
@@ -84,7 +91,7 @@ std::optional<int> parse(int argc, char** argv, Options& o) {
     } else if (arg == "--data-dir" || arg == "--pack" || arg == "--symbol" || arg == "--screenshot" ||
                arg == "--after-ms" || arg == "--size" || arg == "--asset-host") {
       if (!(v = value())) return 2;
-      if (arg == "--data-dir") o.dataDir = v;
+      if (arg == "--data-dir") o.dataDir = v, o.dataDirGiven = true;
       else if (arg == "--pack") o.pack = v, o.library = true;
       else if (arg == "--symbol") o.symbol = v, o.library = true;
       else if (arg == "--asset-host") o.assetHost = v;
@@ -96,9 +103,12 @@ std::optional<int> parse(int argc, char** argv, Options& o) {
           std::fprintf(stderr, "mirevault: --after-ms wants a number of milliseconds, not '%s'\n", v);
           return 2;
         }
-      } else if (std::sscanf(v, "%dx%d", &o.width, &o.height) != 2 || o.width <= 0 || o.height <= 0) {
+      } else if (std::sscanf(v, "%dx%d", &o.width, &o.height) != 2 || o.width <= 0 || o.height <= 0 ||
+                 o.width > 16384 || o.height > 16384) {
         std::fprintf(stderr, "mirevault: --size wants WxH, not '%s'\n", v);
         return 2;
+      } else {
+        o.sizeGiven = true;
       }
     } else {
       std::fprintf(stderr, "mirevault: unknown option '%s'\n%s", argv[i], kUsage);
@@ -118,6 +128,9 @@ std::optional<int> parse(int argc, char** argv, Options& o) {
 
 // Puts the hub on the stage; null with a message when it cannot.
 std::unique_ptr<hub::HubApp> startHub(stage::Stage& stage, stage::Lifecycle& lifecycle, const Options& o) {
+  std::error_code ec;
+  fs::create_directories(o.dataDir, ec);
+  if (ec) std::fprintf(stderr, "mirevault: cannot create the data folder %s: %s\n", o.dataDir.c_str(), ec.message().c_str());
   hub::HubOptions options;
   options.dataDir = o.dataDir;
   if (!o.assetHost.empty()) options.settings.setAssetHost(o.assetHost);
@@ -152,10 +165,32 @@ bool showLibrary(stage::Stage& stage, const Options& o) {
   return true;
 }
 
+// A fresh folder for a screenshot's save files, removed when the run ends: a picture of the
+// hub must not rewrite the player's own save.
+class TemporaryDataDir {
+ public:
+  TemporaryDataDir() {
+    std::error_code ec;
+    std::string pattern = (fs::temp_directory_path(ec) / "mirevault-shot-XXXXXX").string();
+    if (ec) pattern = "/tmp/mirevault-shot-XXXXXX";
+    if (::mkdtemp(pattern.data())) path_ = pattern;
+  }
+  ~TemporaryDataDir() {
+    std::error_code ec;
+    if (!path_.empty()) fs::remove_all(path_, ec);
+  }
+  TemporaryDataDir(const TemporaryDataDir&) = delete;
+  TemporaryDataDir& operator=(const TemporaryDataDir&) = delete;
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
 int screenshot(stage::Stage& stage, const Options& o) {
   stage.setSoundBackend(std::make_shared<stage::RecordingSoundBackend>());
   stage.advance(o.afterMs);
-  stage::SoftwareRenderer renderer(1600, 960);
+  stage::SoftwareRenderer renderer(o.sizeGiven ? o.width : 1600, o.sizeGiven ? o.height : 960);
   renderer.render(stage.buildDrawList());
   std::string error;
   if (!stage::writePng(renderer.snapshot(), o.screenshot, &error)) {
@@ -172,10 +207,15 @@ int main(int argc, char** argv) {
   Options o;
   if (auto code = parse(argc, argv, o)) return *code;
 
-  std::error_code ec;
-  fs::create_directories(o.dataDir, ec);
-  if (ec) std::fprintf(stderr, "mirevault: cannot create the data folder %s: %s\n", o.dataDir.c_str(), ec.message().c_str());
-
+  std::optional<TemporaryDataDir> shotData;
+  if (!o.screenshot.empty() && !o.dataDirGiven) {
+    shotData.emplace();
+    if (shotData->path().empty()) {
+      std::fprintf(stderr, "mirevault: cannot create a temporary data folder for the screenshot\n");
+      return 1;
+    }
+    o.dataDir = shotData->path();
+  }
   stage::Stage stage;
   stage.setTextRasterizer(stage::defaultTextRasterizer());
   if (!o.screenshot.empty()) {

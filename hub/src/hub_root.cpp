@@ -1,7 +1,10 @@
 #include "mv/hub/hub_root.hpp"
 
+#include <functional>
 #include <string>
+#include <string_view>
 
+#include "mv/hub/economy/language_texts.hpp"
 #include "mv/hub/module_host/hub_module_host.hpp"
 #include "mv/stage/lifecycle.hpp"
 #include "mv/stage/owner.hpp"
@@ -25,8 +28,10 @@ HubRoot::HubRoot(std::shared_ptr<HubContext> context)
       saves_(context_->dataDir, *context_->files),
       sections_(std::make_unique<SectionPages>(*this)),
       languages_(*this),
-      pause_(*this) {
+      pause_(*this),
+      saveNotice_(*this) {
   context_->hub = this;
+  saves_.onWriteFailed([this](const std::filesystem::path& file) { saveNotice_.writeFailed(file.parent_path()); });
   for (std::size_t i = 0; i < kLanguageArray.size(); ++i) LanguageArray[i] = std::string(kLanguageArray[i]);
   moduleHost_ = std::make_unique<HubModuleHost>(*this);
 }
@@ -36,12 +41,19 @@ HubRoot::~HubRoot() {
 }
 
 void HubRoot::onConstructed() {
+  // Every screen's set-up first restores the stacking the new screen's instances upset.
+  auto screen = [this](std::string_view label, std::function<void()> setUp) {
+    addFrameScript(label, [this, setUp = std::move(setUp)] {
+      if (economy_) economy_->keepOnTop();
+      setUp();
+    });
+  };
   addFrameScript(1, [this] { startUp(); });
-  addFrameScript("lang", [this] { enterLang(); });
-  addFrameScript("levelselect", [this] { enterLevelSelect(); });
+  screen("lang", [this] { enterLang(); });
+  screen("levelselect", [this] { enterLevelSelect(); });
   for (int k = 1; k <= 4; ++k)
-    addFrameScript(kSections[static_cast<std::size_t>(k - 1)].label, [this, k] { sections_->enter(k); });
-  addFrameScript("gamepage", [this] { enterGamePage(); });
+    screen(kSections[static_cast<std::size_t>(k - 1)].label, [this, k] { sections_->enter(k); });
+  screen("gamepage", [this] { enterGamePage(); });
 }
 
 amf::ObjectPtr HubRoot::gameRecord(int n) const {
@@ -71,6 +83,7 @@ void HubRoot::startUp() {
   }
   // 7
   pause_.wire();
+  saveNotice_.wire();
   // 8
   for (int n = 1; n <= kGames; ++n) Game[static_cast<std::size_t>(n)] = amf::Object::create();
   // 9
@@ -269,15 +282,7 @@ void HubRoot::Titlecontinuefun15() { moduleHost_->page().Titlecontinuefun15(); }
 
 void HubRoot::MainMenu() { moduleHost_->page().MainMenu(); }
 
-void HubRoot::localise(stage::DisplayObject& root) const {
-  if (languge.empty()) return;
-  if (Clip* clip = root.asClip(); clip && clip->symbolName().rfind("text.", 0) == 0) {
-    clip->gotoAndStop(languge);
-    return;
-  }
-  if (auto* container = root.asContainer())
-    for (int i = 0; i < container->numChildren(); ++i) localise(*container->childAt(i));
-}
+void HubRoot::localise(stage::DisplayObject& root) const { localiseTexts(root, languge); }
 
 // ---- Save file --------------------------------------------------------------------------------
 

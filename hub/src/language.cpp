@@ -103,6 +103,14 @@ void LanguagePanels::languageStart2() {
   if (!panel) return;
   wire(*panel, &LanguagePanels::selectLanguageFun2, &LanguagePanels::closeBTNFun2);
   showSelected(*panel);
+  // The display and the continue button name the language that is ticked, not the first one.
+  showChosen(*panel, languageIndexText(hub_.str3).value_or(1));
+}
+
+void LanguagePanels::showChosen(Clip& panel, int k) {
+  if (auto* display = panel.getChild<Clip>("lang_btn")) display->gotoAndStop(hub_.languge);
+  if (auto* next = hub_.child("Titlecontinue5")) next->gotoAndStop(k);
+  hub_.localise(panel);
 }
 
 void LanguagePanels::selectLanguageFun2(stage::Event& e) {
@@ -112,8 +120,7 @@ void LanguagePanels::selectLanguageFun2(stage::Event& e) {
   if (!k) return;
   resetFrames2();
   if (auto* tapped = e.currentTarget->asClip()) tapped->gotoAndStop(2);
-  if (auto* display = panel->getChild<Clip>("lang_btn")) display->gotoAndStop(hub_.languge);
-  if (auto* next = hub_.child("Titlecontinue5")) next->gotoAndStop(*k);
+  showChosen(*panel, *k);
   save();
 }
 

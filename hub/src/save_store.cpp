@@ -13,6 +13,12 @@ namespace mv::hub {
 SaveStore::SaveStore(std::filesystem::path dataDir, amf::FileSystem& files)
     : dataDir_(std::move(dataDir)), files_(files) {}
 
+void SaveStore::removeStaleTemporaries() {
+  for (const std::filesystem::path& path : {savePath(), legacyPath()})
+    if (std::size_t removed = amf::removeStaleTemporaries(path, files_))
+      stage::trace("hub: removed " + std::to_string(removed) + " unfinished temporary file(s) of " + path.string());
+}
+
 amf::ObjectPtr SaveStore::readSave() { return read(savePath()); }
 amf::ObjectPtr SaveStore::readLegacy() { return read(legacyPath()); }
 
@@ -45,6 +51,7 @@ bool SaveStore::write(const std::filesystem::path& path, const amf::ObjectPtr& o
     lastError_ = result.message.empty() ? "cannot write " + path.string() + ": " + result.error.message()
                                         : result.message;
     stage::trace("hub: " + lastError_);
+    if (writeFailed_) writeFailed_(path);
     return false;
   }
   lastError_.clear();
@@ -90,14 +97,8 @@ void restoreLanguage(HubRoot& hub, const amf::Object& o) {
 
 }  // namespace
 
-std::int32_t addCoins(std::int32_t a, std::int32_t b) {
-  std::int64_t sum = std::int64_t{a} + std::int64_t{b};
-  if (sum > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
-  if (sum < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
-  return static_cast<std::int32_t>(sum);
-}
-
 void readAtStartUp(HubRoot& hub) {
+  hub.saves().removeStaleTemporaries();
   amf::ObjectPtr read = hub.saves().readSave();
   if (!read) return;  // the defaults stay; the first write creates the file
   hub.sharedobj3 = read;

@@ -73,7 +73,7 @@ def economy():
     s.append({"name": "CoinTab", "placements": [
         {"name": "green", "picture": "tab-coins-green"},
         {"name": "yellow", "picture": "tab-coins-yellow", "visible": False},
-        text_at("coin_tab", 68, 22)]})
+        text_at("coin_tab", 79, 22)]})
     s.append({"name": "GiftAmount", "frames": 7, "stops": list(range(1, 8)), "layers": [
         {"name": "amount", "placements": [
             pic("gift-amount-%d" % v, frames=k + 1)
@@ -98,14 +98,14 @@ def economy():
             pic("gift-box-waiting", frames=2),
             sym("GiftOpening", "mcGiftBox", frames=3)]}]})
     for offer, label in (("f", "FB"), ("bird", "Twitter"), ("gplus", "Google")):
-        s.append(button("OfferButton" + label, "offer-share-" + offer, "offer_share", 100, 30))
+        s.append(button("OfferButton" + label, "offer-share-" + offer, "offer_share", 99, 30))
         s.append({"name": "ShareOffer" + label, "frames": 2, "stops": [1, 2], "layers": [
             {"name": "face", "placements": [
                 sym("OfferButton" + label, "btn%sShare" % label, frames=1),
                 pic("offer-share-%s-taken" % offer, frames=2)]},
             {"name": "caption", "placements": [text_at("offer_taken", 100, 30, frames=2)]}]})
-    s.append(button("VideoOffer", "offer-video", "offer_video", 100, 30))
-    s.append(button("PromoOffer", "offer-promo", "offer_promo", 100, 30))
+    s.append(button("VideoOffer", "offer-video", "offer_video", 99, 30))
+    s.append(button("PromoOffer", "offer-promo", "offer_promo", 99, 30))
     s.append(button("ReconnectButton", "button-reconnect", "reconnect", 104, 24))
     s.append({"name": "ServerNotConnect", "placements": [
         pic("notice-offline"), text_at("offline_title", 200, 48, "txt"),

@@ -167,8 +167,8 @@ def widgets():
     out.append(symbol("HowToPlay", comment="playpanel: 1 resting (empty), 2..90 the animation", frames=90,
                       stops=[1], placements=[
                           pic("overlay-dim", frames=[2, 90]),
-                          pic("howto-panel", px, py, frames=[2, 90]),
-                          text_at("how_to_play", 400, 338, frames=[2, 90]),
+                          pic("howto-panel", px, py, frames=[2, 90], name="panel"),
+                          text_at("how_to_play", 400, 338, "caption", frames=[2, 90]),
                           pic("howto-key", px + 238, py + 100, frames=[2, 90], mouseEnabled=False,
                               keys=[{"frame": 38}, {"frame": 54, "x": px + 356, "y": py + 49, "scale": 0.8},
                                     {"frame": 90}]),
@@ -176,9 +176,12 @@ def widgets():
                               keys=[{"frame": 38, "scale": 1.4, "alpha": 0}]),
                           pic("howto-slot-glow", px + 356, py + 49, frames=[54, 66], alpha=0, mouseEnabled=False,
                               keys=[{"frame": 58, "alpha": 1}, {"frame": 66, "alpha": 0}]),
-                          pic("howto-hand", px + 330, py + 300, frames=[2, 90], mouseEnabled=False,
-                              keys=[{"frame": 22, "x": px + 238, "y": py + 106}, {"frame": 26, "scale": 0.9},
-                                    {"frame": 30, "scale": 1}, {"frame": 40}, {"frame": 60, "x": px + 330, "y": py + 300}]),
+                          # the hand rests on the scene, right of the key, and never reaches the caption
+                          pic("howto-hand", px + 300, py + 104, frames=[2, 90], mouseEnabled=False, name="hand",
+                              scale=0.75,
+                              keys=[{"frame": 22, "x": px + 238, "y": py + 106}, {"frame": 26, "scale": 0.68},
+                                    {"frame": 30, "scale": 0.75}, {"frame": 40},
+                                    {"frame": 60, "x": px + 300, "y": py + 104}]),
                       ]))
     out.append(symbol("SpinnerDots", frames=24, placements=[
         pic("spinner-dots", tween=False, keys=[{"frame": f, "rotation": 15 * (f - 1), "tween": False}
@@ -186,6 +189,13 @@ def widgets():
     out.append(symbol("Spinner", comment="LoaderAnim", placements=[
         pic("spinner-panel", 290, 168), sym("SpinnerDots", "Mc", 400, 216, mouseEnabled=False),
         text_at("please_wait", 400, 264, "txt")]))
+    out.append(symbol("SaveNotice", comment="saveNotice: the save files cannot be written", placements=[
+        pic("notice-save-failed"), text_at("save_failed_title", 232, 44, "txt"),
+        text_at("save_failed_text", 232, 120, "dtxt"),
+        {"name": "folderTxt", "text": {"text": "", "font": "mono", "size": 12, "color": "#3a2a20",
+                                       "align": "center", "multiline": True, "width": 336, "height": 32},
+         "x": 32, "y": 185, "mouseEnabled": False},
+        sym("CloseButton", "btnClose", 394, 8, buttonMode=True)]))
     out.append(symbol("QuitButton", placements=[pic("button-quit"), text_at("pause_quit", 96, 26)]))
     out.append(symbol("ResumeButton", placements=[pic("button-resume"), text_at("pause_continue", 96, 26)]))
     out.append(symbol("PausePopup", comment="popupMc", placements=[
@@ -248,10 +258,10 @@ def widgets():
                           sym("LinkS2", "google_btn", 400, 210, frames=[1, 2]),
                           sym("LinkS3", "facebook_btn", 505, 210, frames=[1, 2]),
                           sym("CloseButton", "mcClose", 598, 62, frames=[1, 2], buttonMode=True)]))
-    more = [pic("more-games-panel"), text_at("more_games", 355, 8)]
+    more = [pic("more-games-panel"), text_at("more_games", 355, 30)]
     for a in range(6):
-        more.append(sym("LinkA%d" % (a + 1), "A%d" % (a + 1), 20 + 114 * a, 44, scale=0.9))
-    more.append(sym("LinkO2", "O2", 704, 44, scale=0.9))
+        more.append(sym("LinkA%d" % (a + 1), "A%d" % (a + 1), 25 + 98 * a, 58, scale=0.8))
+    more.append(sym("LinkO2", "O2", 25 + 98 * 6, 58, scale=0.8))
     out.append(symbol("MoreGames", comment="more-games panel, placed into a finished game", placements=more))
     return out
 
@@ -310,6 +320,8 @@ def hub_root():
     p.append(sym("LoaderBar", "LoaderBar", 240, 262, frames=10))
     p.append(sym("LoadError", "txtInfo1", 220, 222, frames=10))
     p.append(sym("RetryButton", "refresBtn", 400, 322, frames=10))
+    # the way back from a failed load, shown with the error
+    p.append(sym("BackButton", "backBtn", 10, 6, frames=10))
     p.append(sym("ModuleContainer", "MC", 0, 0, frames=10))
     p.append(sym("SocialPopup", "socialPopUps", 0, 0, frames=10))
     p.append(sym("GameLanguagePanel", "languagePanel", 30, 66, frames=10))
@@ -317,6 +329,7 @@ def hub_root():
     # every screen
     p.append(sym("Spinner", "LoaderAnim", 0, 0, frames=[1, 10]))
     p.append(sym("PausePopup", "popupMc", 0, 0, frames=[1, 10]))
+    p.append(sym("SaveNotice", "saveNotice", 200, 115, frames=[1, 10], visible=False))
     return symbol("HubRoot", comment="the hub: one frame per screen", **{"class": "HubRoot"}, frames=10,
                   labels={"1": "title", "2": "lang", "4": "levelselect", "5": "g1", "6": "g2", "7": "g3",
                           "8": "g4", "10": "gamepage"},

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "mv/desktop/display_start.hpp"
 #include "mv/desktop/mixer_sound.hpp"
 #include "mv/stage/software_renderer.hpp"
 #include "mv/stage/trace.hpp"
@@ -87,12 +88,14 @@ bool Desktop::open(std::string* error) {
     return false;
   };
   Sdl& s = *sdl_;
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail("cannot start SDL video");
+  if (!startVisibleVideo(error)) return false;
   s.started = true;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  const WindowSize size = fitWindowSize({options_.width, options_.height});
   s.window = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              options_.width, options_.height, SDL_WINDOW_RESIZABLE);
+                              size.width, size.height, SDL_WINDOW_RESIZABLE);
   if (!s.window) return fail("cannot open the window");
+  keepMinimumSize(s.window);
   if (options_.present != "surface") {
     s.sdlRenderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!s.sdlRenderer) s.sdlRenderer = SDL_CreateRenderer(s.window, -1, 0);
@@ -170,8 +173,11 @@ void Desktop::handle(const SDL_Event& e) {
         case SDL_WINDOWEVENT_LEAVE:
           if (!s.mouseDown) stage_.pointerLeave();
           break;
-        case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
+          keepMinimumSize(s.window);
+          present(false);
+          break;
+        case SDL_WINDOWEVENT_EXPOSED:
           present(false);
           break;
         default:

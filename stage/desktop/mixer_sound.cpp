@@ -1,8 +1,10 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <string>
 
@@ -49,17 +51,39 @@ class MixerSoundBackend : public stage::SoundBackend {
   std::map<std::string, Mix_Chunk*> chunks_;
 };
 
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// alsa-lib prints every step of a failed device search to stderr, eight lines where one says
+// it all. SDL loads the same library later, so its handler is set here first; the library
+// stays loaded for the program's life.
+void quietenAlsa() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+  if (!alsa) return;
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  using SetHandler = int (*)(Handler);
+  void* symbol = dlsym(alsa, "snd_lib_error_set_handler");
+  if (!symbol) return;
+  SetHandler setHandler = nullptr;
+  std::memcpy(&setHandler, &symbol, sizeof setHandler);
+  setHandler(&ignoreAlsaError);
+}
+
+std::shared_ptr<stage::SoundBackend> silence() {
+  stage::trace("sound: off, no audio device was found");
+  return std::make_shared<NullSoundBackend>();
+}
+
 }  // namespace
 
 std::shared_ptr<stage::SoundBackend> openSoundBackend() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    stage::trace(std::string("sound: no audio, playing silently: ") + SDL_GetError());
-    return std::make_shared<NullSoundBackend>();
-  }
+  quietenAlsa();
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return silence();
   if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    stage::trace(std::string("sound: no audio device, playing silently: ") + Mix_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return std::make_shared<NullSoundBackend>();
+    return silence();
   }
   Mix_AllocateChannels(16);
   return std::make_shared<MixerSoundBackend>();

@@ -36,11 +36,23 @@ std::vector<std::uint8_t> repeat(const std::string& unit, std::size_t times, con
 }
 
 // One string of 1000 bytes, then 200000 references to it: 200 MB of text from 200 kB.
-std::vector<std::uint8_t> textBomb() {
+// A 1000-byte string and 199999 references to it: 200 MB if each reference were a copy.
+std::vector<std::uint8_t> stringBomb() {
   std::vector<std::uint8_t> out = hex("09 98 B5 01 01");  // dense array of 200000
   out.insert(out.end(), {0x06, 0x8F, 0x51});           // string of 1000 bytes
   out.insert(out.end(), 1000, 'x');
   for (int i = 1; i < 200000; ++i) out.insert(out.end(), {0x06, 0x00});
+  return out;
+}
+
+// 200000 objects sharing one class, each naming its member by a reference to a
+// 1000-byte name: every object holds a copy of the name.
+std::vector<std::uint8_t> nameBomb() {
+  std::vector<std::uint8_t> out = hex("09 98 B5 01 01");  // dense array of 200000
+  out.insert(out.end(), {0x0A, 0x0B, 0x01, 0x8F, 0x51});  // dynamic object, member name of 1000 bytes
+  out.insert(out.end(), 1000, 'x');
+  out.insert(out.end(), {0x01, 0x01});
+  for (int i = 1; i < 200000; ++i) out.insert(out.end(), {0x0A, 0x01, 0x00, 0x01, 0x01});
   return out;
 }
 
@@ -114,6 +126,15 @@ TEST(Amf3Hostile, MemoryStaysBounded) {
   }
 }
 
+// References to one long string share its text: the input reads, in little memory.
+TEST(Amf3Hostile, RepeatedStringReadsWithoutCopies) {
+  test::resetAllocationPeak();
+  const DecodeResult result = decode(stringBomb());
+  ASSERT_TRUE(result.ok()) << result.error().message;
+  EXPECT_EQ(result.value().asArray()->size(), 200000u);
+  EXPECT_LT(test::allocationPeak(), std::size_t{32} << 20);
+}
+
 class HostileInput : public testing::TestWithParam<HostileCase> {};
 
 TEST_P(HostileInput, IsAnErrorAtTheFaultyElement) {
@@ -166,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"deep_arrays", repeat("09 03 01", 100000), 768, "nesting deeper than 256"},
         HostileCase{"deep_objects", repeat("0A 0B 01 03 61", 100000), 1280, "nesting"},
         HostileCase{"deep_dictionaries", repeat("11 03 00 01", 100000), 1024, "nesting"},
-        HostileCase{"text_bomb", textBomb(), kAnywhere, "size limit"}));
+        HostileCase{"name_bomb", nameBomb(), kAnywhere, "size limit"}));
 
 // Every cut of a valid encoding is an error, never a crash or a value.
 TEST(Amf3Hostile, EveryTruncationOfASaveObjectIsAnError) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "hex.hpp"
 #include "mv/amf/amf.hpp"
 #include "save_sample.hpp"
@@ -138,6 +142,65 @@ TEST(Amf3RoundTrip, EncoderRefusesWhatCouldNotBeReadBack) {
   ASSERT_FALSE(bytes.empty());
   EXPECT_FALSE(decode(bytes).ok());
   EXPECT_TRUE(decode(bytes, limits).ok());
+}
+
+// Whatever the writer writes, the reader reads back with the default limits: repeated
+// texts, which the writer turns into references, are not charged again.
+TEST(Amf3RoundTrip, WhatTheWriterWritesTheReaderReads) {
+  const std::string long11k(11000, 'w');
+  auto records = [](int count, const std::function<Value(int)>& text) {
+    ObjectPtr save = Object::create({{"tcoin", 40}});
+    for (int n = 1; n <= count; ++n) {
+      ObjectPtr record = sample::makeRecord(n, 6, 4);
+      record->set("note", text(n));
+      save->set(sample::named("Game", n), record);
+    }
+    return Value(save);
+  };
+  auto repeated = [](std::size_t count, const std::string& text) {
+    ArrayPtr list = Array::create();
+    for (std::size_t i = 0; i < count; ++i) list->push(text);
+    return Value(list);
+  };
+  const struct {
+    const char* name;
+    Value value;
+  } cases[] = {
+      {"100 records holding one 11,000-byte string", records(100, [&](int) { return Value(long11k); })},
+      {"100 records, each its own 11,000-byte string",
+       records(100, [&](int n) { return Value(long11k + std::to_string(n)); })},
+      {"a 63-byte string 60,000 times",
+       repeated(60000, std::string(63, 's'))},
+      {"a 1,000-byte string 200,000 times",
+       repeated(200000, std::string(1000, 'b'))},
+      {"a 3 MB string twice", Array::create({std::string(3 << 20, 'm'), std::string(3 << 20, 'm')})},
+      {"the save object of every game", sample::makeSaveObject()},
+  };
+  for (const auto& c : cases) {
+    const auto bytes = encode(c.value);
+    ASSERT_FALSE(bytes.empty()) << c.name;
+    const DecodeResult back = decode(bytes);
+    ASSERT_TRUE(back.ok()) << c.name << ": " << back.error().message;
+    EXPECT_EQ(encode(back.value()), bytes) << c.name;
+    EXPECT_EQ(dump(back.value()), dump(c.value)) << c.name;
+  }
+}
+
+// A long string met again by reference is the same text in memory, not a copy.
+TEST(Amf3RoundTrip, RepeatedLongStringsShareOneText) {
+  const std::string text(1000, 'b');
+  const ArrayPtr back = decodeOk(encode(Array::create({text, text, "short", "short"}))).asArray();
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->at(1).stringRef(), text);
+  EXPECT_EQ(&back->at(0).stringRef(), &back->at(1).stringRef());
+  EXPECT_EQ(back->at(3).stringRef(), "short");
+  // A shared text compares, copies and converts like any other string.
+  Value copy = back->at(1);
+  EXPECT_EQ(copy, Value(text));
+  EXPECT_EQ(copy.asString(), text);
+  copy = Value("other");
+  EXPECT_EQ(back->at(0).stringRef(), text);
+  EXPECT_EQ(Value::sharedString(nullptr), Value(""));
 }
 
 // A member with an empty name would end the member list early.

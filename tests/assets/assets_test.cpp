@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "mv/stage/library.hpp"
 #include "mv/stage/pack.hpp"
 
@@ -171,6 +173,31 @@ TEST(assets_Libraries, LanguageTextsHaveTwentyLabelledFramesInLanguageOrder) {
   EXPECT_EQ(kLanguageNames[0], "english");
   EXPECT_EQ(kLanguageNames[17], "Chinesesimplified");
   EXPECT_EQ(kLanguageNames[19], "dutch");
+}
+
+// Every language's text lies inside its box on one line more or less than the box holds: the
+// baker shrinks the text where a language needs more room, so the widest language is checked too.
+TEST(assets_Libraries, EveryLanguageTextFitsItsBox) {
+  int checked = 0;
+  for (const fs::path& file : bakedPacks()) {
+    auto pack = Pack::readFile(file);
+    ASSERT_TRUE(pack) << pack.error().message();
+    auto raw = pack->entry("library.json");
+    auto manifest = nlohmann::json::parse(raw.begin(), raw.end(), nullptr, false);
+    ASSERT_TRUE(manifest.is_object()) << file;
+    for (const auto& [name, picture] : manifest["pictures"].items()) {
+      if (!picture.contains("fit")) continue;
+      const auto& fit = picture["fit"];
+      ++checked;
+      if (fit["box"].get<double>() > 0) {
+        EXPECT_LE(fit["textWidth"].get<double>(), fit["box"].get<double>() + 0.01) << file.filename() << " " << name;
+      }
+      if (fit["maxLines"].get<int>() > 0) {
+        EXPECT_LE(fit["lines"].get<int>(), fit["maxLines"].get<int>()) << file.filename() << " " << name;
+      }
+    }
+  }
+  EXPECT_GT(checked, 0);
 }
 
 TEST(assets_Libraries, DemoCarriesTheFixtureSymbols) {

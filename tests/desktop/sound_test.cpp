@@ -44,7 +44,7 @@ TEST(Sound, WithoutADeviceItFallsBackToSilence) {
   unsetenv("SDL_AUDIODRIVER");
   EXPECT_NE(dynamic_cast<NullSoundBackend*>(backend.get()), nullptr);
   ASSERT_EQ(log.lines.size(), 1u);
-  EXPECT_NE(log.lines[0].find("silently"), std::string::npos) << log.lines[0];
+  EXPECT_NE(log.lines[0].find("no audio device"), std::string::npos) << log.lines[0];
   backend->play("click", toneWav(), 1);  // harmless
   backend->stopAll();
 }

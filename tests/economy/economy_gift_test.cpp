@@ -29,16 +29,18 @@ TEST_F(Gift, DueCheckBoundary) {
   struct Case {
     std::int64_t serverTime;
     bool due;
+    const char* fraction = "";  // a reply with a fraction counts its whole seconds
   };
   const std::int32_t last = 1600000000;
-  for (Case c : {Case{last + 86400, true}, Case{last + 86399, false}, Case{last + 200000, true}, Case{last, false}}) {
-    SCOPED_TRACE(c.serverTime - last);
+  for (Case c : {Case{last + 86400, true}, Case{last + 86399, false}, Case{last + 200000, true}, Case{last, false},
+                 Case{last + 86399, false, ".99"}, Case{last + 86400, true, ".2"}}) {
+    SCOPED_TRACE(::testing::Message() << c.serverTime - last << c.fraction);
     notDue(last);
     economy().earnCoins(0);
     EXPECT_EQ(clip(kBox).currentFrame(), 2);
     ASSERT_EQ(http().pending.size(), 1u);
     EXPECT_EQ(http().pending.front().url.rfind("https://time.test/games/GetDate1.php?id=", 0), 0u);
-    http().answerTime(c.serverTime);
+    http().answer(200, std::to_string(c.serverTime) + c.fraction);
     EXPECT_EQ(host().flag(Flag::isGiftBoxAvaiable), c.due);
     EXPECT_EQ(clip(kBox).currentFrame(), c.due ? 1 : 2);
     EXPECT_FALSE(visible(kOffline));
@@ -52,7 +54,7 @@ TEST_F(Gift, TimeRepliesThatAreNoTimeFailTheRequest) {
     const char* body;
   };
   const Case cases[] = {{200, "abc"}, {200, ""}, {200, "0"}, {200, "-5"}, {200, "1.6e9"},
-                        {200, "99999999999"}, {404, "1700000000"}, {500, "1700000000"}, {0, ""}};
+                        {200, "99999999999"}, {200, "1.6.9"}, {200, ".5"}, {200, "1700000000.x"}, {404, "1700000000"}, {500, "1700000000"}, {0, ""}};
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.status << " '" << c.body << "'");
     notDue(1600000000);
@@ -65,6 +67,9 @@ TEST_F(Gift, TimeRepliesThatAreNoTimeFailTheRequest) {
     tap("mcEarnCoins.btnClose");
   }
   EXPECT_EQ(parseServerTime(" 1700000000\n"), 1700000000);
+  // A fraction is cut, not refused.
+  EXPECT_EQ(parseServerTime("1800000000.7"), 1800000000);
+  EXPECT_EQ(parseServerTime("1800000000.\n"), 1800000000);
 }
 
 TEST_F(Gift, OpeningWithServerRecordsItsTimeAndPaysAtTheEnd) {

@@ -16,7 +16,7 @@ mv::amf::ObjectPtr FakeHub::Game(int n) {
 namespace {
 
 std::vector<std::shared_ptr<const mv::stage::SymbolSource>> libraries() {
-  static std::shared_ptr<mv::stage::Library> game = mv::testing::Driver::loadPack(MV_FIXTURE_PACK_FILE);
+  static std::shared_ptr<mv::stage::Library> game = mv::testing::Driver::loadPack(FIXTURE_PACK_FILE);
   return {game};
 }
 

@@ -1,4 +1,5 @@
 // Pick-ups, landing, removal and compaction, record entries, hover and scrolling.
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include "harness.hpp"
@@ -42,17 +43,19 @@ TEST(Inventory, PickUpFliesLandsSavesAndUnlocks) {
 TEST(Inventory, PickUpWhileScrolledFliesToNumsPlusSlotYPlus70) {
   Game g(21, [](auto& s) { s.inventaryitemcount = 11; });
   g.newGame();
-  g.mc().update(0.5);
+  hold(g, {1, 2, 4, 1, 2, 4, 1});
+  g.mc().update(1);
   g.d().advance(600);
-  ASSERT_EQ(g.mc().nums, -200);
-  hold(g, {2});
+  // Seven filled slots: the seventh stands whole above the down tab.
+  const double nums = -std::floor(g.mc().slot(7)->y() + 35 + 36 - 410 + 0.5);
+  ASSERT_EQ(g.mc().nums, nums);
   g.d().move({300, 300});
   ASSERT_TRUE(g.mc().clickFunction(3, ""));
   auto* fly = g.mc().childAt(g.mc().numChildren() - 1);
   ASSERT_NE(fly, nullptr);
   mv::stage::Point start{fly->x(), fly->y()};
   double tx = g.mc().getChildByName("mcContent")->x() + 70;
-  double ty = -200 + g.mc().slot(2)->y() + 70;
+  double ty = nums + g.mc().slot(8)->y() + 70;
   std::int64_t t0 = g.d().now();
   g.d().advance(480);
   std::int64_t n = (t0 + 480) * 30 / 1000 + 1;
@@ -63,8 +66,8 @@ TEST(Inventory, PickUpWhileScrolledFliesToNumsPlusSlotYPlus70) {
   EXPECT_NEAR(fly->y(), start.y + (ty - start.y) * f, 0.5);
   EXPECT_NEAR(fly->scaleX(), 1 + (0.5 - 1) * f, 0.01);
   g.d().advance(400);
-  EXPECT_EQ(g.mc().clipAt("mcContent.mcContainer")->y(), -200);  // the panel did not move
-  EXPECT_EQ(g.slots(), (std::vector<int>{2, 3}));
+  EXPECT_EQ(g.mc().clipAt("mcContent.mcContainer")->y(), nums);  // the panel did not move
+  EXPECT_EQ(g.slots(), (std::vector<int>{1, 2, 4, 1, 2, 4, 1, 3}));
 }
 
 TEST(Inventory, TwoFlightsNeverShareASlotAndAFullInventoryDoesNothing) {
@@ -177,14 +180,22 @@ TEST(Inventory, HoverNamePerTooltipMode) {
   }
 }
 
-TEST(Inventory, ScrollOffsetFor810UnitsAtHalf) {
+// The column scrolls by its filled slots (the free ones are hidden): nothing while they fit in
+// the window, and at fraction 1 the last filled slot stands above the down tab.
+TEST(Inventory, ScrollOffsetsFollowTheFilledSlots) {
   Game g(21, [](auto& s) { s.inventaryitemcount = 11; });
   g.newGame();
-  ASSERT_EQ(g.mc().clipAt("mcContent.mcContainer")->height(), 810);
   g.mc().update(0.5);
-  EXPECT_EQ(g.mc().nums, -200);
+  EXPECT_EQ(g.mc().nums, 0);
+  hold(g, {1, 2, 3, 4, 1});
+  g.mc().update(1);
+  EXPECT_EQ(g.mc().nums, 0);  // five fit
+  hold(g, {2, 3, 4, 1, 2});
+  const double overflow = g.mc().slot(10)->y() + 35 + 36 - 410;
+  g.mc().update(0.5);
+  EXPECT_EQ(g.mc().nums, -std::floor(overflow * 0.5 + 0.5));
   g.d().advance(600);
-  EXPECT_EQ(g.mc().clipAt("mcContent.mcContainer")->y(), -200);
+  EXPECT_EQ(g.mc().clipAt("mcContent.mcContainer")->y(), g.mc().nums);
   g.mc().update(0);
   EXPECT_EQ(g.mc().nums, 0);
 }

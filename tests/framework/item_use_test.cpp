@@ -181,11 +181,17 @@ TEST(ItemUse, LeavingTheStageOrCancellingEndsTheDragWhereItIs) {
     else g.d().leave();
     EXPECT_FALSE(g.mc().clicked);
     EXPECT_EQ(g.d().stage().dragged(), nullptr);
-    double x = g.mc().slot(1)->x();
-    EXPECT_NE(x, g.mc().posXarray[1]);
-    g.d().tap(mv::stage::Point{400, 300});
+    // Left outside the column's window, where it could not be pressed again, the slot went home.
     EXPECT_EQ(g.mc().slot(1)->x(), g.mc().posXarray[1]);
+    EXPECT_EQ(g.mc().slot(1)->y(), g.mc().posYarray[1]);
     EXPECT_FALSE(g.data().door_open);
+    // Left inside the window it stays there; pressing and releasing it sends it home.
+    g.d().press(g.slotPath(1));
+    g.d().move({g.d().pointer().x + 4, g.d().pointer().y + 4});
+    g.d().leave();
+    EXPECT_NE(g.mc().slot(1)->x(), g.mc().posXarray[1]);
+    g.d().tap(g.slotPath(1));
+    EXPECT_EQ(g.mc().slot(1)->x(), g.mc().posXarray[1]);
   }
 }
 

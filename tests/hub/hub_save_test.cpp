@@ -1,4 +1,6 @@
 // The save file and the legacy coin file: restore, write-back, merge, hostile and failing files.
+#include <unistd.h>
+
 #include <fstream>
 #include <limits>
 
@@ -241,6 +243,51 @@ TEST_F(HubTest, AFailedWriteKeepsTheLegacyCoinsForTheNextRun) {
   EXPECT_EQ(savedText("tcoin"), "120");
   EXPECT_EQ(testing::describe(legacy("TolalCoinCount")), "0");
   EXPECT_TRUE(hub().saves().lastError().empty());
+}
+
+// A killed write leaves its temporary file; the next start removes it, but not the file of a
+// writer that is still running.
+TEST_F(HubTest, StartUpRemovesTemporariesOfDeadWriters) {
+  ObjectPtr save = returningPlayer();
+  save->set("tcoin", 33);
+  writeSave(save);
+  writeLegacy(0);
+  auto leftover = [&](const std::filesystem::path& of, long pid) {
+    std::filesystem::path p = of;
+    p += ".tmp-" + std::to_string(pid) + "-7";
+    std::ofstream(p, std::ios::binary) << "half a save";
+    return p;
+  };
+  const long dead = std::numeric_limits<std::int32_t>::max();  // past any process id
+  const std::filesystem::path saveLeft = leftover(savePath(), dead);
+  const std::filesystem::path legacyLeft = leftover(legacyPath(), dead);
+  const std::filesystem::path ownLeft = leftover(savePath(), ::getpid());
+  const std::filesystem::path liveWriter = leftover(savePath(), ::getppid());
+  const std::filesystem::path notOurs = d.dataDir() / "notes.tmp-1-1";
+  std::ofstream(notOurs) << "x";
+
+  startHub();
+  EXPECT_FALSE(std::filesystem::exists(saveLeft));
+  EXPECT_FALSE(std::filesystem::exists(legacyLeft));
+  EXPECT_FALSE(std::filesystem::exists(ownLeft));
+  EXPECT_TRUE(std::filesystem::exists(liveWriter));
+  EXPECT_TRUE(std::filesystem::exists(notOurs));
+  EXPECT_EQ(hub().totalCoins, 33);
+  EXPECT_EQ(savedText("tcoin"), "33");
+  EXPECT_TRUE(keptAside(d.dataDir()).empty());
+}
+
+// The writer shares repeated texts by reference; the hub reads back what it wrote.
+TEST_F(HubTest, ASaveWithARepeatedLongTextIsRestored) {
+  ObjectPtr save = returningPlayer();
+  save->set("tcoin", 41);
+  const std::string note(11000, 'n');
+  for (int n = 1; n <= 100; ++n) save->set("Game" + std::to_string(n), Object::create({{"saved", "saved"}, {"note", note}}));
+  writeSave(save);
+  startHub();
+  EXPECT_TRUE(keptAside(d.dataDir()).empty());
+  EXPECT_EQ(hub().totalCoins, 41);
+  EXPECT_EQ(hub().Game[100]->getString("note"), note);
 }
 
 TEST_F(HubTest, ARecordForNoGameIsNotFiled) {

@@ -45,6 +45,25 @@ TEST(DrawList, BackToFrontWithStageTransformsAlphaGlowAndClip) {
   EXPECT_EQ(a->localToGlobal({10, 10}), (Point{130, 70}));
 }
 
+// A dragged object leaves the clipped window it lies in with the pointer; its siblings stay cut.
+TEST(DrawList, DraggedObjectIsDrawnOutsideItsClip) {
+  Stage stage;
+  ImagePtr red = makeSolidImage(10, 10, 0xffff0000);
+  auto* column = stage.root().addChild(std::make_unique<Container>());
+  column->setClipRect(Rect{0, 0, 20, 20});
+  auto* item = column->addChild(std::make_unique<Clip>());
+  item->addChild(std::make_unique<Picture>(red));
+  column->addChild(std::make_unique<Picture>(red));
+  stage.pointerDown({5, 5});
+  item->startDrag(false);
+  DrawList list = stage.buildDrawList();
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list[0].clip, std::nullopt);
+  EXPECT_EQ(list[1].clip, (Rect{0, 0, 20, 20}));
+  item->stopDrag();
+  EXPECT_EQ(stage.buildDrawList()[0].clip, (Rect{0, 0, 20, 20}));
+}
+
 TEST(DrawList, PicturesDrawnAroundTheirRegistrationPoint) {
   Stage stage;
   auto centred = std::make_shared<Image>(*makeSolidImage(20, 10, 0xff00ff00));

@@ -14,7 +14,7 @@ from hubart.common import Book  # noqa: E402
 from hubart import screens  # noqa: E402
 
 MODULES = [screens]
-for optional in ("furniture", "gamebuttons", "panels"):
+for optional in ("furniture", "gamebuttons", "panels", "save_notice"):
     try:
         MODULES.append(__import__("hubart." + optional, fromlist=["build"]))
     except ImportError:

@@ -84,7 +84,7 @@ for k, names in enumerate(SECTION_NAMES, 1):
 for k, names in enumerate(SECTION_NAMES, 1):
     T["section_%d" % k] = (st(22, LIGHT, 240), names, "caption ribbon of section screen g%d" % k)
 
-T["pause_title"] = (st(20, LIGHT, 220), [
+T["pause_title"] = (st(20, LIGHT, 208), [
     "Paused", "إيقاف مؤقت", "Pause", "Pause", "Pause", "Παύση", "Pausa", "一時停止", "일시 정지", "Dijeda",
     "Pauza", "Pausa", "Пауза", "Pausa", "Paus", "Duraklatıldı", "Tạm dừng", "已暂停", "已暫停", "Pauze"],
     "popupMc title ribbon")
@@ -139,13 +139,13 @@ T["load_error"] = (st(15, DARK, 290), [
     "txtInfo1 on gamepage")
 
 # ---- earn-coins panel
-T["earn_title"] = (st(20, LIGHT, 250), [
+T["earn_title"] = (st(20, LIGHT, 228), [
     "Earn coins", "اكسب عملات", "Tjen mønter", "Gagner des pièces", "Münzen verdienen", "Κέρδισε νομίσματα",
     "Guadagna monete", "コインを集めよう", "코인 벌기", "Dapatkan syiling", "Zdobądź monety", "Ganhar moedas",
     "Заработать монеты", "Gana monedas", "Tjäna mynt", "Jeton kazan", "Kiếm xu", "赚取金币", "賺取金幣",
     "Munten verdienen"],
     "dtxt of mcEarnCoins (title ribbon)")
-T["coin_tab"] = (st(16, LIGHT, 110), [
+T["coin_tab"] = (st(16, LIGHT, 76), [
     "Coins", "العملات", "Mønter", "Pièces", "Münzen", "Νομίσματα", "Monete", "コイン", "코인", "Syiling",
     "Monety", "Moedas", "Монеты", "Monedas", "Mynt", "Jetonlar", "Xu", "金币", "金幣", "Munten"],
     "coin_btn tab of mcEarnCoins (on tab-coins-green / tab-coins-yellow)")
@@ -155,20 +155,20 @@ T["offer_gift"] = (st(15, DARK, 190), [
     "Подарок дня", "Regalo diario", "Daglig gåva", "Günlük hediye", "Quà hằng ngày", "每日礼物", "每日禮物",
     "Dagelijks cadeau"],
     "caption under mcGiftBox")
-T["offer_share"] = (st(13, LIGHT, 92), [
+T["offer_share"] = (st(13, LIGHT, 82), [
     "Share", "مشاركة", "Del", "Partager", "Teilen", "Κοινοποίηση", "Condividi", "シェア", "공유", "Kongsi",
     "Udostępnij", "Partilhar", "Поделиться", "Compartir", "Dela", "Paylaş", "Chia sẻ", "分享", "分享", "Delen"],
     "label of btnFBShare, mcTwitterShare, mcGoogleShare (frame 1)")
-T["offer_taken"] = (st(13, DARK, 92), [
+T["offer_taken"] = (st(13, DARK, 82), [
     "Done", "تم", "Udført", "Fait", "Erledigt", "Έγινε", "Fatto", "済み", "완료", "Selesai", "Gotowe",
     "Feito", "Готово", "Hecho", "Klart", "Tamam", "Xong", "已完成", "已完成", "Klaar"],
     "label of a taken share offer (frame 2)")
-T["offer_video"] = (st(13, LIGHT, 92), [
+T["offer_video"] = (st(13, LIGHT, 82), [
     "Watch video", "شاهد فيديو", "Se video", "Voir la vidéo", "Video ansehen", "Δες βίντεο", "Guarda video",
     "動画を見る", "동영상 보기", "Tonton video", "Obejrzyj film", "Ver vídeo", "Смотреть видео", "Ver vídeo",
     "Se video", "Video izle", "Xem video", "观看视频", "觀看影片", "Video kijken"],
     "label of mcWatchVideo")
-T["offer_promo"] = (st(13, LIGHT, 92), [
+T["offer_promo"] = (st(13, LIGHT, 82), [
     "More offers", "عروض أخرى", "Flere tilbud", "Autres offres", "Mehr Angebote", "Περισσότερα",
     "Altre offerte", "その他の特典", "더 많은 혜택", "Tawaran lain", "Więcej ofert", "Mais ofertas",
     "Ещё бонусы", "Más ofertas", "Fler erbjudanden", "Diğer fırsatlar", "Ưu đãi khác", "更多优惠", "更多優惠",
@@ -214,7 +214,7 @@ T["share_thanks"] = (st(16, DARK, 260), [
     "txt of the panel's notice twitterMc")
 
 # ---- payment panels
-T["hint_title"] = (st(20, LIGHT, 220), [
+T["hint_title"] = (st(20, LIGHT, 188), [
     "Hint", "تلميح", "Hint", "Indice", "Tipp", "Βοήθεια", "Suggerimento", "ヒント", "힌트", "Petunjuk",
     "Podpowiedź", "Dica", "Подсказка", "Pista", "Ledtråd", "İpucu", "Gợi ý", "提示", "提示", "Hint"],
     "hint panel title")
@@ -239,7 +239,7 @@ T["hint_short"] = (st(17, DARK, 250, weight="normal"), [
     "Gợi ý giá 5 xu. Kiếm thêm xu?", "提示需要5个金币。去赚金币？", "提示需要5個金幣。去賺金幣？",
     "Een hint kost 5 munten. Meer verdienen?"],
     "hint panel, frame 2 (not enough)")
-T["skip_title"] = (st(20, LIGHT, 220), [
+T["skip_title"] = (st(20, LIGHT, 188), [
     "Skip puzzle", "تخطي اللغز", "Spring over", "Passer l'énigme", "Überspringen", "Παράλειψη",
     "Salta enigma", "パズルをスキップ", "퍼즐 건너뛰기", "Langkau teka-teki", "Pomiń zagadkę", "Saltar enigma",
     "Пропустить", "Saltar acertijo", "Hoppa över", "Bulmacayı geç", "Bỏ qua câu đố", "跳过谜题", "跳過謎題",
@@ -266,7 +266,7 @@ T["skip_short"] = (st(17, DARK, 250, weight="normal"), [
     "Bỏ qua giá 25 xu. Kiếm thêm xu?", "跳过需要25个金币。去赚金币？", "跳過需要25個金幣。去賺金幣？",
     "Overslaan kost 25 munten. Meer verdienen?"],
     "skip panel, frame 2 (not enough)")
-T["walk_title"] = (st(20, LIGHT, 220), [
+T["walk_title"] = (st(20, LIGHT, 188), [
     "Walkthrough", "دليل الحل", "Løsning", "Solution", "Lösungsweg", "Λύση", "Soluzione", "攻略", "공략",
     "Panduan", "Solucja", "Solução", "Прохождение", "Guía", "Lösning", "Çözüm", "Hướng dẫn", "攻略", "攻略",
     "Oplossing"],
@@ -311,7 +311,7 @@ T["pay_earn"] = (st(16, DARK, 110), [
     "btnConfirm on the not-enough page")
 
 # ---- version popup, social popup, more games
-T["version_title"] = (st(20, LIGHT, 240), [
+T["version_title"] = (st(20, LIGHT, 188), [
     "New version!", "إصدار جديد!", "Ny version!", "Nouvelle version !", "Neue Version!", "Νέα έκδοση!",
     "Nuova versione!", "新しいバージョン！", "새 버전!", "Versi baharu!", "Nowa wersja!", "Nova versão!",
     "Новая версия!", "¡Nueva versión!", "Ny version!", "Yeni sürüm!", "Phiên bản mới!", "新版本！", "新版本！",
@@ -357,7 +357,7 @@ T["how_to_play"] = (st(16, DARK, 300), [
     "Tippe zum Ansehen, sammle Dinge und benutze sie.",
     "Πάτα για να δεις, μάζεψε αντικείμενα και χρησιμοποίησέ τα.",
     "Tocca per guardare, raccogli gli oggetti e usali.",
-    "タップで調べ、アイテムを集めて使おう。",
+    "タップで調べ、\nアイテムを集めて使おう。",
     "터치해서 살펴보고, 아이템을 모아 사용하세요.",
     "Ketik untuk melihat, kutip barang dan gunakannya.",
     "Dotknij, by się przyjrzeć, zbieraj przedmioty i używaj ich.",
@@ -373,7 +373,7 @@ T["how_to_play"] = (st(16, DARK, 300), [
     "caption of the how-to-play animation playpanel")
 
 # ---- service stand-ins (the rating texts are the system's own, in English as they stand)
-T["rate_title"] = (st(20, LIGHT, 260), [
+T["rate_title"] = (st(20, LIGHT, 208), [
     "Rate This App", "قيّم هذا التطبيق", "Bedøm denne app", "Notez cette appli", "Bewerte diese App",
     "Βαθμολόγηση", "Valuta questa app", "このアプリを評価", "이 앱을 평가하세요", "Nilai aplikasi ini",
     "Oceń tę aplikację", "Avalie esta app", "Оцените приложение", "Valora esta app", "Betygsätt appen",
@@ -406,7 +406,7 @@ T["rate_later"] = (st(17, LIGHT, 120), [
     "Later", "لاحقًا", "Senere", "Plus tard", "Später", "Αργότερα", "Più tardi", "あとで", "나중에", "Nanti",
     "Później", "Mais tarde", "Позже", "Más tarde", "Senare", "Sonra", "Để sau", "以后", "以後", "Later"],
     "rating dialog: later button")
-T["share_title"] = (st(20, LIGHT, 240), ["Mirevault"] * 20, "share dialog title (the system's own)")
+T["share_title"] = (st(20, LIGHT, 208), ["Mirevault"] * 20, "share dialog title (the system's own)")
 T["share_text"] = (st(17, DARK, 280, weight="normal"), [
     "I Like this Game", "أحب هذه اللعبة", "Jeg kan lide dette spil", "J'aime ce jeu", "Ich mag dieses Spiel",
     "Μου αρέσει αυτό το παιχνίδι", "Mi piace questo gioco", "このゲームが好き", "이 게임이 좋아요", "Saya suka permainan ini",
@@ -454,6 +454,49 @@ T["push_text"] = (st(16, LIGHT, 300, weight="normal", align="left"), [
     "push registration notice")
 
 
+# The notice saveNotice: the save files cannot be written; the folder follows in a text field.
+T["save_failed_title"] = (st(17, RED_INK, 250), [
+    "Progress cannot be saved", "لا يمكن حفظ التقدم", "Fremskridt kan ikke gemmes",
+    "Impossible d'enregistrer la progression", "Fortschritt kann nicht gespeichert werden",
+    "Η πρόοδος δεν αποθηκεύεται", "Impossibile salvare i progressi", "進行状況を保存できません",
+    "진행 상황을 저장할 수 없습니다", "Kemajuan tidak dapat disimpan", "Nie można zapisać postępów",
+    "Não é possível guardar o progresso", "Не удаётся сохранить прогресс", "No se puede guardar el progreso",
+    "Framstegen kan inte sparas", "İlerleme kaydedilemiyor", "Không thể lưu tiến trình", "无法保存进度",
+    "無法儲存進度", "Voortgang kan niet worden opgeslagen"],
+    "txt of saveNotice")
+T["save_failed_text"] = (st(14, DARK, 250, weight="normal"), [
+    "Coins and progress will be lost when you quit. This folder cannot be written:",
+    "ستضيع العملات والتقدم عند الخروج. لا يمكن الكتابة في هذا المجلد:",
+    "Mønter og fremskridt går tabt, når du afslutter. Der kan ikke skrives i denne mappe:",
+    "Pièces et progression seront perdues en quittant. Impossible d'écrire dans ce dossier :",
+    "Münzen und Fortschritt gehen beim Beenden verloren. Dieser Ordner ist nicht beschreibbar:",
+    "Νομίσματα και πρόοδος θα χαθούν στην έξοδο. Δεν γίνεται εγγραφή σε αυτόν τον φάκελο:",
+    "Monete e progressi andranno persi all'uscita. Impossibile scrivere in questa cartella:",
+    "終了するとコインと進行状況は失われます。このフォルダーに書き込めません：",
+    "종료하면 코인과 진행 상황이 사라집니다. 이 폴더에 쓸 수 없습니다:",
+    "Syiling dan kemajuan akan hilang apabila anda keluar. Folder ini tidak boleh ditulis:",
+    "Monety i postępy przepadną po wyjściu. Nie można zapisywać w tym folderze:",
+    "As moedas e o progresso perdem-se ao sair. Não é possível escrever nesta pasta:",
+    "Монеты и прогресс пропадут при выходе. В эту папку нельзя записать:",
+    "Las monedas y el progreso se perderán al salir. No se puede escribir en esta carpeta:",
+    "Mynt och framsteg går förlorade när du avslutar. Det går inte att skriva i den här mappen:",
+    "Çıkınca jetonlar ve ilerleme kaybolur. Bu klasöre yazılamıyor:",
+    "Xu và tiến trình sẽ mất khi bạn thoát. Không thể ghi vào thư mục này:",
+    "退出后金币和进度将会丢失。无法写入此文件夹：",
+    "退出後金幣和進度將會遺失。無法寫入此資料夾：",
+    "Munten en voortgang gaan verloren als je stopt. In deze map kan niet worden geschreven:"],
+    "dtxt of saveNotice, above the folder's text field")
+
+# Labels of buttons, tabs and ribbons: one line in every language, smaller where a language needs
+# more room (the baker fits each text to its box).
+ONE_LINE = {"title_tap", "continue", "lang_title", "lang_current", "levelselect_title", "pause_title",
+            "pause_quit", "pause_continue", "please_wait", "earn_title", "coin_tab", "offer_gift", "offer_share",
+            "offer_taken", "offer_video", "offer_promo", "offline_title", "reconnect", "hint_title", "skip_title",
+            "walk_title", "pay_yes", "pay_earn", "version_title", "version_update", "more_games", "rate_title",
+            "rate_now", "rate_later", "share_title", "share_finish", "share_cancel", "share_fail", "close"}
+ONE_LINE |= {"section_name_%d" % k for k in range(1, 5)} | {"section_%d" % k for k in range(1, 5)}
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     ap = argparse.ArgumentParser()
@@ -465,6 +508,8 @@ def main():
     for key, (style, texts, comment) in T.items():
         assert len(texts) == 20, (key, len(texts))
         style = OrderedDict(style)
+        if key in ONE_LINE or key.startswith("lang_label_"):
+            style["lines"] = 1
         style["comment"] = comment
         e = OrderedDict([("style", style)])
         for lang, t in zip(LANGS, texts):

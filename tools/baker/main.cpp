@@ -194,8 +194,10 @@ struct TextStyle {
   std::uint32_t rgba = 0x2b1d14ff;
   bool bold = false;
   double width = 0;  // 0: as wide as the text
+  int lines = 0;     // most lines the box holds; 0: any
   std::string align = "left";
   std::string family;  // "" = the language's default face
+  bool breakWords = false;  // set by fitText when even the smallest size leaves a word too long
 };
 
 struct LanguageFace {
@@ -228,6 +230,8 @@ std::string readStyle(const json& j, TextStyle& s) {
       s.size = v.get<double>();
     } else if (k == "width" && v.is_number() && v.get<double>() >= 0) {
       s.width = v.get<double>();
+    } else if (k == "lines" && v.is_number_integer() && v.get<int>() >= 0) {
+      s.lines = v.get<int>();
     } else if (k == "weight" && v.is_string() && (v == "normal" || v == "bold")) {
       s.bold = v == "bold";
     } else if (k == "align" && v.is_string() && (v == "left" || v == "center" || v == "right")) {
@@ -242,7 +246,7 @@ std::string readStyle(const json& j, TextStyle& s) {
       std::uint32_t x = static_cast<std::uint32_t>(std::stoul(c.substr(1), nullptr, 16));
       s.rgba = c.size() == 7 ? (x << 8) | 0xff : x;
     } else if (k != "comment") {
-      return "bad style entry '" + k + "' (size, color, weight, width, align, font)";
+      return "bad style entry '" + k + "' (size, color, weight, width, lines, align, font)";
     }
   }
   return "";
@@ -272,7 +276,8 @@ PangoLayout* layoutText(cairo_t* cr, std::string_view lang, const std::string& t
   pango_layout_set_auto_dir(layout, TRUE);
   if (st.width > 0) {
     pango_layout_set_width(layout, static_cast<int>(st.width * PANGO_SCALE));
-    pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+    // Words break between words only; a word too long for the box makes the text smaller (fitText).
+    pango_layout_set_wrap(layout, st.breakWords ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);
   }
   pango_layout_set_alignment(layout, st.align == "center"  ? PANGO_ALIGN_CENTER
                                      : st.align == "right" ? PANGO_ALIGN_RIGHT
@@ -281,23 +286,51 @@ PangoLayout* layoutText(cairo_t* cr, std::string_view lang, const std::string& t
   return layout;
 }
 
-// Logical extents in units: x offset, width, height.
-PangoRectangle measureText(std::string_view lang, const std::string& text, const TextStyle& st) {
+struct TextExtents {
+  PangoRectangle logical{};
+  int lines = 0;
+};
+
+// Logical extents in units (x offset, width, height) and the number of lines.
+TextExtents measureText(std::string_view lang, const std::string& text, const TextStyle& st) {
   cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
   cairo_t* cr = cairo_create(scratch);
   PangoLayout* layout = layoutText(cr, lang, text, st);
-  PangoRectangle ink{}, logical{};
-  pango_layout_get_extents(layout, &ink, &logical);
+  PangoRectangle ink{};
+  TextExtents e;
+  pango_layout_get_extents(layout, &ink, &e.logical);
+  e.lines = pango_layout_get_line_count(layout);
   g_object_unref(layout);
   cairo_destroy(cr);
   cairo_surface_destroy(scratch);
-  return logical;
+  return e;
+}
+
+bool fits(const TextExtents& e, const TextStyle& st) {
+  bool wide = st.width > 0 && static_cast<double>(e.logical.width) / PANGO_SCALE > st.width + 0.01;
+  return !wide && (st.lines == 0 || e.lines <= st.lines);
+}
+
+// The style at which one language's text fits its box: the key's size where it fits, smaller in
+// steps where a language needs more room (a long word, one line more than the box holds), down to
+// half the size; past that its words break anywhere.
+TextStyle fitText(std::string_view lang, const std::string& text, TextStyle st) {
+  const double smallest = st.size * 0.5;
+  while (!fits(measureText(lang, text, st), st)) {
+    if (st.size * 0.95 < smallest) {
+      st.breakWords = true;
+      break;
+    }
+    st.size *= 0.95;
+  }
+  return st;
 }
 
 // Draws the text into a box `boxHeight` high, centred vertically, so every language of a key
 // has the same size and a placement looks right whichever frame shows.
 void bakeText(const std::string& key, std::string_view lang, const std::string& text, const TextStyle& st,
-              const PangoRectangle& logical, double boxHeight, Baked& b) {
+              const TextExtents& extents, double boxHeight, Baked& b) {
+  const PangoRectangle& logical = extents.logical;
   double w = st.width > 0 ? st.width : static_cast<double>(logical.width) / PANGO_SCALE;
   double h = static_cast<double>(logical.height) / PANGO_SCALE;
   int pw = std::max(1, static_cast<int>(std::ceil(w * kScale)));
@@ -318,8 +351,13 @@ void bakeText(const std::string& key, std::string_view lang, const std::string& 
   std::string file = "texts/" + key + "/" + std::string(lang) + ".mvpx";
   addPicture(b, file, surface);
   cairo_surface_destroy(surface);
+  // How the text was fitted, for the checks of every language against its box.
   b.pictures[mv::stage::languageTextPictureName(key, lang)] = {
-      {"file", file}, {"width", pw / kScale}, {"height", ph / kScale}};
+      {"file", file},
+      {"width", pw / kScale},
+      {"height", ph / kScale},
+      {"fit", {{"size", st.size}, {"lines", extents.lines}, {"maxLines", st.lines},
+               {"textWidth", static_cast<double>(logical.width) / PANGO_SCALE}, {"box", st.width}}}};
 }
 
 struct TextJob {
@@ -331,13 +369,15 @@ struct TextJob {
 // All twenty pictures of one key share the tallest language's box.
 void bakeKey(const TextJob& job, Baked& b) {
   double boxHeight = 0;
-  std::vector<PangoRectangle> extents;
+  std::vector<TextStyle> styles;
+  std::vector<TextExtents> extents;
   for (std::size_t i = 0; i < job.texts.size(); ++i) {
-    extents.push_back(measureText(mv::stage::kLanguageNames[i], job.texts[i], job.style));
-    boxHeight = std::max(boxHeight, static_cast<double>(extents.back().height) / PANGO_SCALE);
+    styles.push_back(fitText(mv::stage::kLanguageNames[i], job.texts[i], job.style));
+    extents.push_back(measureText(mv::stage::kLanguageNames[i], job.texts[i], styles.back()));
+    boxHeight = std::max(boxHeight, static_cast<double>(extents.back().logical.height) / PANGO_SCALE);
   }
   for (std::size_t i = 0; i < job.texts.size(); ++i)
-    bakeText(job.key, mv::stage::kLanguageNames[i], job.texts[i], job.style, extents[i], boxHeight, b);
+    bakeText(job.key, mv::stage::kLanguageNames[i], job.texts[i], styles[i], extents[i], boxHeight, b);
 }
 
 void bakeTexts(const fs::path& path, Baked& b) {

@@ -1,11 +1,15 @@
 #!/usr/bin/env python3
 """Writes the demo library's sound effects: short, deterministic, 22050 Hz 16-bit mono WAVs.
 
-Run it from the repository root; the WAVs are committed, so the build does not need Python.
+The WAVs are committed, so the build does not need Python.
 """
 import math
+import os
+import sys
 
-from wavkit import RATE, noise, write_all
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.normpath(os.path.join(HERE, "..")))
+from mvkit.sounds import RATE, noise, write_all  # noqa: E402
 
 
 
@@ -45,7 +49,7 @@ def creak(seconds=0.5):
 
 
 def main():
-    write_all("assets/demo/sounds", (("click", click()), ("unlock", chime()), ("door", creak())))
+    write_all(os.path.join(HERE, "..", "..", "assets", "demo", "sounds"), (("click", click()), ("unlock", chime()), ("door", creak())))
 
 
 if __name__ == "__main__":

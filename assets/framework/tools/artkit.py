@@ -1,139 +1,15 @@
-"""Palette, outline rule and small drawing helpers for the game-screen furniture.
+"""The house pieces of the game-screen furniture: coin, buttons, panels, wells and icons.
 
 The same house look as the hub's pictures: flat shapes, soft darker outlines, light from the upper left,
-brass rims, sea-blue, red and green faces, paper-cream icons. Every helper returns an SVG fragment.
+brass rims, sea-blue, red and green faces, paper-cream icons. Every helper returns an SVG fragment; the
+shapes and the palette come from the shared kit (tools/mvkit).
 """
 import math
-import os
 
-WOOD_D, WOOD_M, WOOD_L = "#8a5a3b", "#b07a4f", "#d9a66b"
-SEA_D, SEA_M, SEA_L = "#2f5d7c", "#4f8fb3", "#a9d3e6"
-SAND, PAPER = "#efe0c0", "#f7efdc"
-BRASS, RED = "#c9a227", "#c0392b"
-GREEN = "#5b8a3c"
-INK = "#3a2a20"
-FRAME_WOOD = "#5a4030"      # the dark wood of the fixed frame (HUD strip, inventory column)
-FRAME_WOOD_D = "#3e2c21"
-WELL = "#2a1d15"            # dark well behind light dynamic text
-FONT = "DejaVu Sans"
-
-
-def _clamp(v):
-    return max(0, min(255, int(round(v))))
-
-
-def rgb(h):
-    h = h.lstrip("#")
-    return tuple(int(h[i:i + 2], 16) for i in (0, 2, 4))
-
-
-def hexc(r, g_, b):
-    return "#%02x%02x%02x" % (_clamp(r), _clamp(g_), _clamp(b))
-
-
-def darker(h, k=0.68):
-    r, g_, b = rgb(h)
-    return hexc(r * k, g_ * k, b * k)
-
-
-def lighter(h, k=0.35):
-    r, g_, b = rgb(h)
-    return hexc(r + (255 - r) * k, g_ + (255 - g_) * k, b + (255 - b) * k)
-
-
-def outline(fill):
-    return darker(fill, 0.62)
-
-
-def f(v):
-    if isinstance(v, float):
-        s = ("%.2f" % v).rstrip("0").rstrip(".")
-        return s if s not in ("-0", "") else "0"
-    return str(v)
-
-
-def attrs(**kw):
-    out = []
-    for k, v in kw.items():
-        if v is None:
-            continue
-        k = k.rstrip("_").replace("_", "-")
-        out.append('%s="%s"' % (k, f(v) if isinstance(v, (int, float)) else v))
-    return " ".join(out)
-
-
-def _auto(fill, stroke):
-    if stroke == "auto":
-        return outline(fill) if fill != "none" and not fill.startswith("url") else None
-    return stroke
-
-
-def rect(x, y, w, h, fill, rx=0, stroke="auto", sw=2, **kw):
-    stroke = _auto(fill, stroke)
-    return "<rect %s/>" % attrs(x=x, y=y, width=w, height=h, rx=rx or None, fill=fill, stroke=stroke,
-                               stroke_width=sw if stroke else None, **kw)
-
-
-def circle(cx, cy, r, fill, stroke="auto", sw=2, **kw):
-    stroke = _auto(fill, stroke)
-    return "<circle %s/>" % attrs(cx=cx, cy=cy, r=r, fill=fill, stroke=stroke,
-                                 stroke_width=sw if stroke else None, **kw)
-
-
-def ellipse(cx, cy, rx, ry, fill, stroke="auto", sw=2, **kw):
-    stroke = _auto(fill, stroke)
-    return "<ellipse %s/>" % attrs(cx=cx, cy=cy, rx=rx, ry=ry, fill=fill, stroke=stroke,
-                                  stroke_width=sw if stroke else None, **kw)
-
-
-def path(d, fill, stroke="auto", sw=2, **kw):
-    stroke = _auto(fill, stroke)
-    kw.setdefault("stroke_linejoin", "round" if stroke else None)
-    return "<path %s/>" % attrs(d=d, fill=fill, stroke=stroke, stroke_width=sw if stroke else None, **kw)
-
-
-def line(x1, y1, x2, y2, stroke, sw=2, **kw):
-    kw.setdefault("stroke_linecap", "round")
-    return "<line %s/>" % attrs(x1=x1, y1=y1, x2=x2, y2=y2, stroke=stroke, stroke_width=sw, **kw)
-
-
-def poly(pts, fill, stroke="auto", sw=2, **kw):
-    d = "M" + " L".join("%s %s" % (f(x), f(y)) for x, y in pts) + " Z"
-    return path(d, fill, stroke, sw, **kw)
-
-
-def g(content, transform=None, **kw):
-    return "<g %s>%s</g>" % (attrs(transform=transform, **kw), content)
-
-
-def text(x, y, s, size, fill, weight="bold", anchor="middle", **kw):
-    return "<text %s>%s</text>" % (attrs(x=x, y=y, font_family=FONT, font_size=size, font_weight=weight,
-                                         text_anchor=anchor, fill=fill, **kw), s)
-
-
-def star_pts(cx, cy, r1, r2, n=5, rot=-90):
-    pts = []
-    for i in range(2 * n):
-        r = r1 if i % 2 == 0 else r2
-        a = math.radians(rot + i * 180.0 / n)
-        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
-    return pts
-
-
-def rrect_path(x, y, w, h, r):
-    r = min(r, w / 2.0, h / 2.0)
-    return ("M{x0} {y} H{x1} A{r} {r} 0 0 1 {xe} {y0} V{y1} A{r} {r} 0 0 1 {x1} {ye} H{x0} "
-            "A{r} {r} 0 0 1 {x} {y1} V{y0} A{r} {r} 0 0 1 {x0} {y} Z").format(
-        x=f(x), y=f(y), x0=f(x + r), x1=f(x + w - r), xe=f(x + w), ye=f(y + h), y0=f(y + r),
-        y1=f(y + h - r), r=f(r))
-
-
-def rrect(x, y, w, h, r, fill, stroke="auto", sw=2, **kw):
-    return path(rrect_path(x, y, w, h, r), fill, stroke, sw, **kw)
-
-
-def shadow(d, dx=1.5, dy=2.5, op=0.25):
-    return "<path %s/>" % attrs(d=d, fill="#000000", opacity=op, transform="translate(%s %s)" % (f(dx), f(dy)))
+from mvkit.palette import (WOOD_D, WOOD_M, WOOD_L, SEA_D, SEA_M, SEA_L, SAND, PAPER, BRASS, RED,  # noqa: F401
+                           GREEN, INK, FRAME_WOOD, FRAME_WOOD_D, WELL, FONT)
+from mvkit.svg import (darker, lighter, outline, f, attrs, rect, circle, ellipse, path, line, poly, g,  # noqa: F401
+                       text, star_pts, rrect_path, rrect, shadow, Book)
 
 
 # ---------------------------------------------------------------- house pieces
@@ -310,22 +186,3 @@ def bulb(cx, cy, s, lit=False):
     o += path("M{a} {b} Q{c} {d} {e} {b}".format(a=f(cx - s * 0.16), b=f(cy + s * 0.82), c=f(cx), d=f(cy + s * 1.02),
                                                  e=f(cx + s * 0.16)), "#5d6063", stroke="#3d3f41", sw=1)
     return o
-
-
-# ---------------------------------------------------------------- writing
-
-class Book:
-    def __init__(self, outdir):
-        self.outdir = outdir
-        self.items = []
-        os.makedirs(outdir, exist_ok=True)
-
-    def add(self, name, w, h, body, ox=0, oy=0, defs="", shows="", use="", at="", place=None):
-        """place: (x, y) of the registration point on the stage, for the mock-up (None: not shown there)."""
-        vb = "%s %s %s %s" % (f(ox), f(oy), f(w), f(h))
-        svg = ('<svg xmlns="http://www.w3.org/2000/svg" width="%s" height="%s" viewBox="%s">\n'
-               '%s%s\n</svg>\n') % (f(w), f(h), vb, ("<defs>%s</defs>\n" % defs) if defs else "", body)
-        with open(os.path.join(self.outdir, name + ".svg"), "w", encoding="utf-8") as fh:
-            fh.write(svg)
-        self.items.append(dict(name=name, w=w, h=h, ox=ox, oy=oy, shows=shows, use=use, at=at, place=place,
-                               body=body, defs=defs))

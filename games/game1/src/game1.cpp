@@ -18,7 +18,7 @@ fw::GameDefinition definition(const fw::ModuleSettings& settings) {
 }
 
 const fw::GameDefinition& defaultDefinition() {
-  static const fw::GameDefinition def = definition(fw::moduleSettings(kGameNumber));
+  static const fw::GameDefinition def = definition(moduleSettings());
   return def;
 }
 

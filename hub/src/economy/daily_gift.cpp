@@ -6,6 +6,7 @@
 #include <limits>
 #include <random>
 
+#include "mv/hub/economy/coins.hpp"
 #include "mv/hub/economy/payment_panels.hpp"
 #include "mv/stage/trace.hpp"
 
@@ -36,8 +37,15 @@ std::int32_t saturate(std::int64_t v) {
 
 std::optional<std::int32_t> parseServerTime(std::string_view body) {
   std::string_view s = trimBlanks(body);
-  if (s.empty() || s.size() > 10) return std::nullopt;
-  if (!std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
+  auto digits = [](std::string_view part) {
+    return std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  // A plain decimal: the fraction is cut, as the 32-bit field does with any number.
+  if (std::size_t point = s.find('.'); point != std::string_view::npos) {
+    if (!digits(s.substr(point + 1)) || s.size() > 64) return std::nullopt;
+    s = s.substr(0, point);
+  }
+  if (s.empty() || s.size() > 10 || !digits(s)) return std::nullopt;
   std::int64_t v = 0;
   auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
   if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
@@ -214,7 +222,7 @@ void DailyGift::FinboxFun() {
 }
 
 void DailyGift::getCoinFromGiftBox(std::int32_t amount) {
-  host_.totalCoins() += amount;
+  host_.totalCoins() = addCoins(host_.totalCoins(), amount);
   host_.flag(Flag::isGiftBoxAvaiable) = false;
   host_.saveObject().set("isGiftBoxAvaiable", false);
   host_.storeData1();

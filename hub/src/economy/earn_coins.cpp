@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "mv/hub/economy/coins.hpp"
+#include "mv/hub/economy/language_texts.hpp"
 #include "mv/stage/text_field.hpp"
 
 namespace mv::hub::economy {
@@ -43,19 +45,24 @@ void EarnCoinsPanel::showCoinsPanel(bool show) {
   }
 }
 
-void EarnCoinsPanel::offerLook(const char* name, bool open) {
+void EarnCoinsPanel::offerLook(const char* name, const char* button, bool open) {
   Clip* p = panel_.get();
   Clip* offer = p ? p->getChild<Clip>(name) : nullptr;
   if (!offer) return;
   offer->gotoAndStop(open ? 1 : 2);
   offer->setMouseChildren(open);
+  // The open offer's whole button, caption and all, is one tap target with the hand.
+  if (Clip* b = offer->getChild<Clip>(button)) {
+    b->setMouseChildren(false);
+    b->setButtonMode(true);
+  }
 }
 
 void EarnCoinsPanel::checkALLOffers() {
   if (links_.gift && links_.gift->refreshBox()) links_.gift->checkGiftBoxEnable();
-  offerLook("mcTwitterShare", host_.flag(Flag::isTwitterAvaiable));
-  offerLook("mcFBShare", host_.flag(Flag::isFacebookAvaiable));
-  offerLook("mcGoogleShare", host_.flag(Flag::isGoogleAvaiable));
+  offerLook("mcTwitterShare", "btnTwitterShare", host_.flag(Flag::isTwitterAvaiable));
+  offerLook("mcFBShare", "btnFBShare", host_.flag(Flag::isFacebookAvaiable));
+  offerLook("mcGoogleShare", "btnGoogleShare", host_.flag(Flag::isGoogleAvaiable));
 }
 
 void EarnCoinsPanel::earnCoinsActivity(stage::Event& e) {
@@ -134,36 +141,18 @@ void EarnCoinsPanel::FBShareSuccess() {
   host_.saveObject().set("isFacebookAvaiable", false);
   host_.storeData1();
   checkALLOffers();
-  host_.totalCoins() += FB_SHARE_COINS;
+  host_.totalCoins() = addCoins(host_.totalCoins(), FB_SHARE_COINS);
   checkYouHaveEnoughCoins();
 }
 
 void EarnCoinsPanel::WatchVideoSuccess() {
-  host_.totalCoins() += WATCH_VIDEO_COINS;
+  host_.totalCoins() = addCoins(host_.totalCoins(), WATCH_VIDEO_COINS);
   checkYouHaveEnoughCoins();
 }
 
 void EarnCoinsPanel::onLanguageChanged() {
-  Clip* p = panel_.get();
-  if (!p) return;
-  const std::string& lang = host_.languge();
-  auto to = [&](stage::Container* parent, const char* name) {
-    if (!parent) return;
-    if (auto* c = parent->getChild<Clip>(name)) c->gotoAndStop(lang);
-  };
-  auto* notice = p->getChild<Clip>("mcSeverNotConnect");
-  to(notice, "dtxt1");
-  to(notice, "txt");
-  if (notice)
-    if (auto* reconnect = notice->getChild<Clip>("reconnectBtn"))
-      for (int i = 0; i < reconnect->numChildren(); ++i)
-        if (Clip* c = reconnect->childAt(i)->asClip(); c && c->symbolName().rfind("text.", 0) == 0) c->gotoAndStop(lang);
-  to(p->getChild<Clip>("mcGiftNotFound"), "txt");
-  to(p->getChild<Clip>("twitterMc"), "txt");
-  if (auto* tab = p->getChild<Clip>("coin_btn"))
-    for (int i = 0; i < tab->numChildren(); ++i)
-      if (Clip* c = tab->childAt(i)->asClip(); c && c->symbolName().rfind("text.", 0) == 0) c->gotoAndStop(lang);
-  to(p, "dtxt");
+  // The notices, the coin tab, the title and every offer's caption.
+  if (Clip* p = panel_.get()) localiseTexts(*p, host_.languge());
 }
 
 }  // namespace mv::hub::economy

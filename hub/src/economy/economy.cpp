@@ -62,8 +62,18 @@ void Economy::install() {
     clip->setVisible(false);
     root.addChild(std::move(clip));
   }
-  for (const char* above : {"LoaderAnim", "popupMc"})
-    if (auto* obj = root.getChildByName(above)) root.setChildIndex(*obj, root.numChildren() - 1);
+  keepOnTop();
+}
+
+void Economy::keepOnTop() {
+  Clip& root = host_.rootClip();
+  auto raise = [&root](const char* name) {
+    if (auto* obj = root.getChildByName(name)) root.setChildIndex(*obj, root.numChildren() - 1);
+  };
+  for (const Placed& p : kPanels) raise(p.name);
+  raise("LoaderAnim");
+  raise("popupMc");
+  raise("saveNotice");  // over everything, the pause popup included
 }
 
 void Economy::enterLevelSelect() {

@@ -100,6 +100,7 @@ class HubGate : public contract::Hub {
 
 namespace {
 const stage::HandlerKey kRetryKey = stage::HandlerKey::named("mv.gamepage.refFun");
+const stage::HandlerKey kBackKey = stage::HandlerKey::named("mv.gamepage.back");
 const stage::HandlerKey kContinueKey = stage::HandlerKey::named("mv.gamepage.Titlecontinuefun15");
 const stage::HandlerKey kWatchKey = stage::HandlerKey::named("mv.gamepage.EnterFun");
 const stage::HandlerKey kStageWatchKey = stage::HandlerKey::named("mv.gamepage.gameMcOnStage");
@@ -162,6 +163,7 @@ void GamePage::setUp() {
 
   show("refresBtn", false);
   show("txtInfo1", false);
+  show("backBtn", false);
   show("loadTxt", true);
 
   auto* bar1 = clipInstance("LoaderBar1");
@@ -229,6 +231,16 @@ void GamePage::ErrorOnLoading(const std::string& error) {
     if (auto* io = dynamic_cast<stage::InteractiveObject*>(retry)) io->setButtonMode(true);
     retry->addListener(stage::EventType::Click, this, kRetryKey, [this](stage::Event&) { refFun(); });
   }
+  // A failed load is no dead end: the hub's back button leads where MainMenu goes.
+  show("backBtn", true);
+  if (auto* back = clipInstance("backBtn"))
+    if (auto* tap = back->getChild<stage::Clip>("MainMeneumc")) {
+      tap->setButtonMode(true);
+      tap->addListener(stage::EventType::Click, this, kBackKey, [this](stage::Event&) {
+        if (loader_) loader_->close();
+        MainMenu();
+      });
+    }
 }
 
 void GamePage::refFun() {
@@ -236,6 +248,7 @@ void GamePage::refFun() {
   loader_->load(strUrl_);
   show("txtInfo1", false);
   show("refresBtn", false);
+  show("backBtn", false);
   show("loadTxt", true);
   if (auto* retry = instance("refresBtn")) retry->removeListener(stage::EventType::Click, this, kRetryKey);
 }

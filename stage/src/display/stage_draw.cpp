@@ -9,6 +9,7 @@ namespace mv::stage {
 namespace {
 
 constexpr double kTextScale = 2.0;  // pixels per unit of rendered text, as baked pictures
+const std::optional<Rect> kNoClip;
 
 std::optional<Rect> intersect(const std::optional<Rect>& a, const Rect& b) {
   if (!a) return b;
@@ -21,6 +22,7 @@ struct Walker {
   DrawList& out;
   TextRasterizer* rasterizer;
   const TextField* focus;
+  const DisplayObject* dragged;  // follows the pointer out of any clipped window it lies in
 
   void emit(const ImagePtr& img, const Affine& world, double alpha, const std::optional<InnerGlow>& glow,
             const std::optional<Rect>& clip) {
@@ -34,7 +36,8 @@ struct Walker {
   }
 
   void walk(const DisplayObject& node, const Affine& parentWorld, double parentAlpha,
-            const std::optional<InnerGlow>& parentGlow, const std::optional<Rect>& parentClip) {
+            const std::optional<InnerGlow>& parentGlow, const std::optional<Rect>& outerClip) {
+    const std::optional<Rect>& parentClip = &node == dragged ? kNoClip : outerClip;
     double alpha = parentAlpha * node.alpha();
     if (!node.visible() || alpha <= 0) return;
     Affine world = parentWorld * node.transform();
@@ -86,7 +89,7 @@ struct Walker {
 void Stage::buildDrawList(DrawList& out) const {
   out.clear();
   TextField* f = focus_.get();
-  Walker w{out, rasterizer_.get(), f && f->stage() == this ? f : nullptr};
+  Walker w{out, rasterizer_.get(), f && f->stage() == this ? f : nullptr, dragged()};
   w.walk(*root_, Affine{}, 1.0, std::nullopt, std::nullopt);
 }
 

@@ -2,13 +2,11 @@
 // the full-screen ad's pause and a free walkthrough.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 #include "mv/hub/hub_root.hpp"
 #include "mv/hub/testing/hub_driver.hpp"
 #include "mv/stage/clip.hpp"
 #include "mv/testing/driver.hpp"
+#include "mv/testing/pump.hpp"
 
 namespace mv::hub {
 namespace {
@@ -28,13 +26,7 @@ class EconomyInHub : public ::testing::Test {
   HubRoot& hub() { return testing::hubRoot(d); }
   template <class F>
   bool pumpUntil(F done) {
-    auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > limit) return false;
-      d.advance(10);
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
+    return mv::testing::pumpUntil(d, done);
   }
 
   mv::testing::Driver d;

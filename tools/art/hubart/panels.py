@@ -290,7 +290,8 @@ def earn_panel(book):
              "twitterMc, the panel's share notice (txt = share_thanks centred at 222, 100; btnClose centre 394, 8)")):
         W, H = 400, 214
         b = panel(0, 0, W, H, paper="#fbf3e2")
-        b += line(120, 72, 372, 72, "#e3d3b0", sw=2)
+        if name == "notice-offline":  # the only notice with a heading over its text
+            b += line(120, 72, 372, 72, "#e3d3b0", sw=2)
         b += icon()
         book.add(name, W, H, b, shows="Notice: paper panel with %s" % desc, use=use,
                  at="100, 90 of mcEarnCoins (screen 200, 130)")
@@ -378,17 +379,18 @@ def popups(book):
         book.add("button-social-%s" % name, 68, 68, b, ox=-34, oy=-34,
                  shows="Round brass-rimmed button with %s (generic, not a company logo)" % what,
                  use="%s of socialPopUps" % inst, at="see social-panel")
-    # more games panel and app icons
+    # more games panel and app icons: the top 20 units stay clear, so a game's buttons just above
+    # the panel's place (y 320 in gameMc) are not covered by it
     W, H = 710, 150
-    b = path(rrect_path(3, 5, W - 4, H - 4, 16), "#000", stroke=None, opacity=0.3)
-    b += path(rrect_path(1, 1, W - 4, H - 5, 16), WOOD_D, stroke="#4d3120", sw=2.5)
-    b += path(rrect_path(8, 34, W - 18, H - 46, 10), "#2a1d15", stroke="#4d3120", sw=1.5)
-    b += header_band(235, -10, 240, 36, SEA_D)
+    b = path(rrect_path(3, 24, W - 4, H - 25, 16), "#000", stroke=None, opacity=0.3)
+    b += path(rrect_path(1, 20, W - 4, H - 24, 16), WOOD_D, stroke="#4d3120", sw=2.5)
+    b += path(rrect_path(8, 50, W - 18, H - 60, 10), "#2a1d15", stroke="#4d3120", sw=1.5)
+    b += header_band(235, 14, 240, 32, SEA_D)
     book.add("more-games-panel", W, H, b,
-             shows="Wooden shelf with a title ribbon for six app buttons",
-             use="MoreGames (placed in gameMc at 45, 320; title more_games centred at 355, 8; app buttons A1..A6 "
-                 "at 20 + 114 k, 44 for k = 0..5; 14 px inside the right: O2 store button at 606, 48 if six are "
-                 "too many)", at="45, 320 (inside gameMc)")
+             shows="Wooden shelf with a title ribbon for seven app buttons, clear along its top 20 units",
+             use="MoreGames (placed in gameMc at 45, 320; title more_games centred at 355, 30; app buttons "
+                 "A1..A6 and the store button O2 scaled 0.8 at 25 + 98 k, 58 for k = 0..6)",
+             at="45, 320 (inside gameMc)")
     marks = ["key", "compass", "ship", "shell", "lighthouse", "star", "puzzle", "map", "lock", "anchor", "fish",
              "moon", "gem", "book", "lantern", "bottle"]
     faces = [RED, SEA_D, "#2f6b66", WOOD_M, "#6b4a7a", "#a4851a", GREEN, "#8e3a2e", SEA_M, "#a9d3e6", "#c26a2a",
@@ -401,7 +403,7 @@ def popups(book):
         b += app_mark(mk, 44, 46)
         b += path(rrect_path(1, 1, 86, 86, 20), "none", stroke=BRASS, sw=2.5)
         book.add("app-icon-%02d" % i, 90, 92, b, shows="App-icon style link button: %s on a rounded tile" % mk,
-                 use="link button A%d (another app of the maker)" % i, at="on MoreGames: 20 + 114 k, 44")
+                 use="link button A%d (another app of the maker)" % i, at="on MoreGames: 25 + 98 k, 58 (scaled 0.8)")
     b = path(rrect_path(3, 5, 86, 86, 20), "#000", stroke=None, opacity=0.3)
     b += path(rrect_path(1, 1, 86, 86, 20), PAPER, stroke="#8a6d4a", sw=2)
     b += bag_icon(44, 40, 24, col=GREEN)
@@ -410,7 +412,7 @@ def popups(book):
     b += path(rrect_path(1, 1, 86, 86, 20), "none", stroke=BRASS, sw=2.5)
     book.add("button-store-page", 90, 92, b, shows="Paper tile with a green shopping bag and five stars",
              use="link buttons O1 and O2 (the application's own store page)",
-             at="O1 on the section choice at 738, 418 (scaled 0.6); O2 on MoreGames at 606, 44")
+             at="O1 on the section choice at 738, 418 (scaled 0.6); O2 on MoreGames at 613, 58 (scaled 0.8)")
 
 
 def app_mark(mk, cx, cy):

@@ -14,8 +14,9 @@ namespace mv::amf {
 struct Limits {
   // Nesting of arrays, objects, object vectors and dictionaries; the outermost counts 1.
   std::size_t maxDepth = 256;
-  // Bytes of text the reader may materialise for every byte of input: string references
-  // copy text, and this keeps a small hostile file from asking for gigabytes.
+  // Bytes of text the reader may materialise for every byte of input: references to names
+  // and short strings copy text, and this keeps a small hostile file from asking for
+  // gigabytes. A long string value is charged once; its references share its text.
   std::size_t textBytesPerInputByte = 64;
   std::size_t textBytesFloor = std::size_t{1} << 20;
 };

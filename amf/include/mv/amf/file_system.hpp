@@ -36,6 +36,8 @@ class FileSystem {
   virtual std::error_code remove(const std::filesystem::path& path) = 0;
   // Makes renames and new names in the folder durable.
   virtual std::error_code syncFolder(const std::filesystem::path& folder) = 0;
+  // The entries of a folder; none when it cannot be listed.
+  virtual std::vector<std::filesystem::path> list(const std::filesystem::path& folder);
 };
 
 // The operating system's files (POSIX).

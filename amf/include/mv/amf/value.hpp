@@ -88,6 +88,8 @@ concept NodeClass = requires { NodeType<T>::value; };
 
 // One AMF3 value. Scalars and strings are held by value; every complex type is a
 // shared, reference-counted node, so copies of a Value share the node and its identity.
+// A string may also share one immutable text (Value::sharedString): a text that a file
+// repeats by reference is then held once however often it is met.
 // Comparison follows the same rule: scalars by value, complex values by identity.
 // (A tagged union rather than std::variant: copies and moves of scalars stay inline,
 // which the codec feels on every value.)
@@ -157,6 +159,9 @@ class Value {
 
   static Value undefined() noexcept { return {}; }
   static Value null() noexcept { return Value(Null{}); }
+  // A string whose text is shared by every copy; it reads, compares and writes like any
+  // other string. A null text gives the empty string.
+  static Value sharedString(std::shared_ptr<const std::string> text);
 
   Type type() const noexcept { return type_; }
   bool is(Type t) const noexcept { return type_ == t; }
@@ -206,12 +211,13 @@ class Value {
   bool holdsPayload() const noexcept { return type_ >= Type::String; }
 
   void reset() noexcept {
-    if (type_ == Type::String) {
+    if (type_ == Type::String && !sharedText_) {
       string_.~basic_string();
-    } else if (isComplex()) {
+    } else if (holdsPayload()) {
       node_.~shared_ptr();
     }
     type_ = Type::Undefined;
+    sharedText_ = false;
   }
 
   // Both assume this value holds nothing (undefined, no payload). Scalars are copied
@@ -241,13 +247,14 @@ class Value {
   void takePayload(Value& other) noexcept;
 
   Type type_ = Type::Undefined;
+  bool sharedText_ = false;  // a String whose text is held by node_
   union {
     std::uint64_t raw_;
     bool bool_;
     std::int32_t int_;
     double double_;
     std::string string_;
-    std::shared_ptr<void> node_;  // the node; its class is the one NodeType maps to type_
+    std::shared_ptr<void> node_;  // the node (its class is the one NodeType maps to type_) or the shared text
   };
 };
 

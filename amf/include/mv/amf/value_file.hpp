@@ -57,6 +57,12 @@ ReadResult readValueFile(const std::filesystem::path& path, const ReadOptions& o
 WriteResult writeValueFile(const std::filesystem::path& path, const Value& value,
                            FileSystem& files = systemFileSystem());
 
+// Removes the temporary files that writes of `path` left behind when their process died
+// before the rename (killed, or the machine stopped); another live process's stay. Call it
+// before this process writes the file. Returns how many were removed.
+std::size_t removeStaleTemporaries(const std::filesystem::path& path,
+                                   FileSystem& files = systemFileSystem());
+
 // Renames the file to "<name>.bad-<UTC time>" (with "-2", "-3"... if taken) and returns the
 // new path; an empty path and the error when it could not.
 std::filesystem::path keepAside(const std::filesystem::path& path, std::error_code& error,

@@ -102,6 +102,7 @@ class GameController : public contract::GameController, public clips::ClipHost {
   void mouseOut(stage::Event& e);
   void ScrollbarContentExampleView();
   void update(double fraction);
+  double scrollOverflow() const;  // how far the filled slots reach below the scroll window
   InventorySlot* slot(int k) const;  // i<k> of mcContainer
   stage::Clip* mcContainer() const;
   bool placed(int k) const;
@@ -173,6 +174,10 @@ class GameController : public contract::GameController, public clips::ClipHost {
   void gameView();
   void congView();
   void onView(std::string_view label);
+  // The click router acts on a tap of an object of this name (a hotspot, a room or back button).
+  bool routesTap(std::string_view name) const;
+  // Button mode (the hand) on every object below `node` that the router acts on.
+  void markTappables(stage::DisplayObject& node);
   void runAction(const ViewAction& a);
   void setupHint(int n);
   void takePickup(stage::Event& e);

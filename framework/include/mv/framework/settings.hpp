@@ -1,6 +1,7 @@
 #pragma once
-// The per-game switches and numbers of the framework: one column per shipped game. A module's
-// settings are fixed when it is built; members read them where they act, never as arguments.
+// The per-game switches and numbers of the framework. The framework holds the two presets; each game's
+// column is its own (games/game<N>/src/settings.cpp), built from a preset. A module's settings are
+// fixed when it is built; members read them where they act, never as arguments.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -51,15 +52,24 @@ struct ModuleSettings {
   std::string controllerClass() const { return "GameMc_" + std::to_string(classSuffix); }
   std::string flyInSymbol() const { return "tweenMc_" + std::to_string(classSuffix); }
   std::string buttonSoundName() const { return "arrowsnd_" + std::to_string(classSuffix); }
-  std::string soundName(const std::string& name) const { return name + "_" + std::to_string(classSuffix); }
+  // A sound name's blanks are left out of its library name ("hammer lock" -> "hammerlock_71").
+  std::string soundName(const std::string& name) const {
+    std::string n;
+    for (char ch : name) {
+      if (ch != ' ') n += ch;
+    }
+    return n + "_" + std::to_string(classSuffix);
+  }
   std::string stateClass() const { return "Data_" + std::to_string(WalkThrough_url_no); }
 };
 
-// The first revision (game 1) and the second (games 21, 38, 71).
+// The first revision (game 1) and the second (games 21, 38, 71 and the fetched ones).
 ModuleSettings PuzzleCore1();
 ModuleSettings PuzzleCore2();
+// PuzzleCore2 for game <game>: its record number, class suffix and slot class.
+ModuleSettings PuzzleCore2(int game);
 
-// The column of a shipped game (1, 21, 38 or 71); PuzzleCore2 with the number for any other.
-ModuleSettings moduleSettings(int game);
+// first, first + 1, ..., last (hint button numbers).
+std::vector<int> numberRange(int first, int last);
 
 }  // namespace mv::framework

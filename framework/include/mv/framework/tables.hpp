@@ -65,6 +65,9 @@ struct NavRow {
   std::optional<std::string> goesTo;  // nullopt: always ignored
   Otherwise otherwise = Otherwise::Ignore;
   std::string otherwiseLabel;         // Otherwise::Goto
+  // An inner view entered by a link: the current view becomes its return point (`lastFrame`)
+  // and no opener slot is waiting to be shown again (`lastobj` "").
+  bool recordsReturn = false;
 };
 
 // ---- InnerViewTable
@@ -93,6 +96,8 @@ struct BoardRule {
   std::string boardFlag;
   Reaction board;                    // 500 ms after completion
   Reaction::Kind socketReaction = Reaction::Kind::PlayFrom2;
+  // Each socket is its own hit area: the first free socket the item touches takes it.
+  bool hitEach = false;
 };
 
 struct DropRule {

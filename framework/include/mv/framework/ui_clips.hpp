@@ -95,12 +95,16 @@ class InventorySlot : public stage::Clip {
 // Holds the stage's scroll bar that drives the inventory (`mcScrollbar`).
 class ScrollbarMc : public stage::Clip {
  public:
-  void init(std::function<void(double)> onChange);
+  // onChange gets the fraction the player asks for; step answers the fraction one slot is worth.
+  void init(std::function<void(double)> onChange, std::function<double()> step = {});
   stage::ScrollBar* bar() const { return bar_; }
  protected:
   void onConstructed() override;
  private:
+  void stepBy(double direction);
   stage::ScrollBar* bar_ = nullptr;
+  std::function<void(double)> onChange_;
+  std::function<double()> step_;
 };
 
 }  // namespace mv::framework

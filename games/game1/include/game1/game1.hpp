@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game1/flags.hpp"
+#include "game1/settings.hpp"
 #include "mv/contract/entry.hpp"
 #include "mv/framework/clips/clip_row.hpp"
 #include "mv/framework/controller.hpp"

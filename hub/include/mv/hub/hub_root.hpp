@@ -18,6 +18,7 @@
 #include "mv/hub/hub_context.hpp"
 #include "mv/hub/language.hpp"
 #include "mv/hub/pause.hpp"
+#include "mv/hub/save_notice.hpp"
 #include "mv/hub/save_store.hpp"
 #include "mv/hub/sections.hpp"
 #include "mv/stage/clip.hpp"
@@ -130,6 +131,7 @@ class HubRoot : public stage::Clip {
   SectionPages& sections() { return *sections_; }
   LanguagePanels& languages() { return languages_; }
   PausePopup& pause() { return pause_; }
+  SaveNotice& saveNotice() { return saveNotice_; }
 
   // A direct child by instance name and type, or null.
   template <class T = stage::Clip>
@@ -152,6 +154,7 @@ class HubRoot : public stage::Clip {
   std::unique_ptr<SectionPages> sections_;
   LanguagePanels languages_;
   PausePopup pause_;
+  SaveNotice saveNotice_;
   HostedModule* module_ = nullptr;
   // The economy's client, getter and panels; destroyed in this order.
   std::unique_ptr<HttpClient> economyClient_;

@@ -47,6 +47,8 @@ class LanguagePanels : public stage::Owner {
   void wire(stage::Clip& panel, void (LanguagePanels::*select)(stage::Event&),
             void (LanguagePanels::*close)(stage::Event&));
   void showSelected(stage::Clip& panel);
+  // The in-game panel's display, texts and continue button in language k (the current one).
+  void showChosen(stage::Clip& panel, int k);
   void resetFrames(stage::Clip* panel);
   // str3 and languge from a tapped button; its index, or nullopt for a name that is no button.
   std::optional<int> choose(stage::Clip& panel, const stage::Event& e);

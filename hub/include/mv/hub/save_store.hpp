@@ -4,12 +4,14 @@
 // before anything overwrites it. Also the keys of the save object and the order in which the hub
 // restores them.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "mv/amf/file_system.hpp"
 #include "mv/amf/object.hpp"
 #include "mv/amf/value_file.hpp"
+#include "mv/hub/economy/coins.hpp"
 
 namespace mv::hub {
 
@@ -25,6 +27,8 @@ class SaveStore {
   std::filesystem::path savePath() const { return dataDir_ / kSaveFileName; }
   std::filesystem::path legacyPath() const { return dataDir_ / kLegacyFileName; }
 
+  // Removes what writes of both files left behind when the program was killed midway.
+  void removeStaleTemporaries();
   // The object a file holds, or null (with a trace for anything but a missing file). A file that
   // holds something other than an object is kept aside like an undecodable one.
   amf::ObjectPtr readSave();
@@ -32,6 +36,9 @@ class SaveStore {
   // False (with a trace naming the file and the cause) when the write failed.
   bool writeSave(const amf::ObjectPtr& object);
   bool writeLegacy(const amf::ObjectPtr& object);
+
+  // Called after each failed write, with the file.
+  void onWriteFailed(std::function<void(const std::filesystem::path&)> handler) { writeFailed_ = std::move(handler); }
 
   // The last failure's message; empty after a success.
   const std::string& lastError() const { return lastError_; }
@@ -45,6 +52,7 @@ class SaveStore {
   amf::FileSystem& files_;
   std::string lastError_;
   int saveWrites_ = 0;
+  std::function<void(const std::filesystem::path&)> writeFailed_;
 };
 
 namespace save {
@@ -58,8 +66,7 @@ void restore(HubRoot& hub);
 void readLegacy(HubRoot& hub);
 // The first showing of "lang": the legacy coins join the balance once.
 void mergeLegacy(HubRoot& hub);
-// a + b without overflow.
-std::int32_t addCoins(std::int32_t a, std::int32_t b);
+using mv::hub::addCoins;  // a + b without overflow
 
 }  // namespace save
 

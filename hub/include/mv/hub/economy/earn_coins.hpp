@@ -57,7 +57,7 @@ class EarnCoinsPanel : public stage::Owner {
 
  private:
   void earnCoinsActivity(stage::Event& e);
-  void offerLook(const char* name, bool open);
+  void offerLook(const char* name, const char* button, bool open);
 
   EconomyHost& host_;
   std::string promotionPage_;

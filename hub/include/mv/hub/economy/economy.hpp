@@ -31,6 +31,9 @@ class Economy {
 
   // Puts the panels on the hub's root (once) and raises the spinner and the pause popup above them.
   void install();
+  // The hub's timeline puts the instances of a screen it enters above everything: the panels,
+  // the spinner and the pause popup go back on top (over the game page's module container too).
+  void keepOnTop();
   // The "levelselect" set-up: gift timing, the panels' references, all of them hidden, and the
   // version check.
   void enterLevelSelect();

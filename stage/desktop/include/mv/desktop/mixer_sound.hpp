@@ -13,7 +13,7 @@ class NullSoundBackend : public stage::SoundBackend {
   void stopAll() override {}
 };
 
-// SDL2_mixer, or a NullSoundBackend (with a trace) when audio cannot open.
+// SDL2_mixer, or a NullSoundBackend when audio cannot open, said in one trace line.
 std::shared_ptr<stage::SoundBackend> openSoundBackend();
 
 }  // namespace mv::desktop

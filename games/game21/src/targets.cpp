@@ -1,0 +1,112 @@
+// The drop targets (lever device, jewel box lid and its copy, key box, knob device), the exit
+// door and the two state views of dial locks 5 and 10.
+#include "game21/game21.hpp"
+
+namespace game21 {
+
+using namespace mv::framework::clips;
+using FX = FrameEffect;
+
+namespace {
+
+ClipRow member(ClipKind kind, std::string symbol, std::string view) {
+  ClipRow r;
+  r.kind = kind;
+  r.symbol = std::move(symbol);
+  r.view = std::move(view);
+  return r;
+}
+
+// A drop stage (frames 2 .. a2) and a click stage on its button child (a2 .. a3), whose done
+// frame saves the clue flag.
+struct Device {
+  const char* symbol;
+  const char* view;
+  const char* zone;
+  const char* ruleFlag;
+  const char* button;
+  const char* clickFlag;
+  const char* clue;
+  Go clickStart;
+  std::vector<FX> effects;
+};
+
+ClipRow device(const Device& d) {
+  ClipRow r = member(ClipKind::DropTarget, d.symbol, d.view);
+  r.flag = d.ruleFlag;
+  r.hitZone = d.zone;
+  r.done = Go::stopAt("a2");
+  r.stages = {{"a2", "", "", true}};
+  r.click.opener = d.button;
+  r.click.flag = d.clickFlag;
+  r.click.sound = "click";
+  r.click.delayMs = 200;
+  r.click.start = d.clickStart;
+  r.click.done = Go::stopAt("a3");
+  r.doneFrame = 0;
+  r.doneFlag = d.clue;
+  r.effects = d.effects;
+  return r;
+}
+
+}  // namespace
+
+std::vector<ClipRow> targetRows() {
+  std::vector<ClipRow> rows;
+  // The lever device of zoom2: the fitted lever, clicked, turns the dials to 738.
+  ClipRow lever = device({"LeverDeviceMc", "zoom2", "lhit", "lever_hitted", "lever", "lever_click", "clue_seen1",
+                          Go::playOn(), {FX::lock(2), FX::unlock(11), FX::lock(13), FX::unlock(20), FX::hideHint(20, 1)}});
+  lever.doneFrame = 21;
+  rows.push_back(lever);
+  // The knob device of zoom15: the fitted knob, clicked, shows 321.
+  ClipRow knob = device({"KnobDeviceMc", "zoom15", "khit", "knob_hitted", "knob", "knob_click", "clue_seen10",
+                         Go::playOn(), {FX::lock(2), FX::unlock(11), FX::lock(13), FX::unlock(15), FX::hideHint(15, 4)}});
+  knob.doneFrame = 16;
+  rows.push_back(knob);
+  // The jewel box lid of iner4: the chain falls away, the cap opens the lid on 3421 at once.
+  ClipRow lid = device({"JewelLidMc", "iner4", "chit", "chain_hitted", "cap", "cap_click", "clue_seen5",
+                        Go::stopAt("a3"), {FX::lock(2), FX::hideHint(2, 16), FX::unlock(10)}});
+  lid.doneFrame = 12;
+  rows.push_back(lid);
+  // Its copy in the attic shares every flag and is no rule's target; the hint is not its own.
+  ClipRow lidCopy = lid;
+  lidCopy.symbol = "JewelLidTwin";
+  lidCopy.view = "main4";
+  lidCopy.acting = false;
+  lidCopy.hitZone.clear();
+  rows.push_back(lidCopy);
+
+  // The key box of zoom11: opens on the box key and offers the clue paper.
+  ClipRow box = member(ClipKind::DropTarget, "KeyBoxMc", "zoom11");
+  box.flag = "key_hitted1";
+  box.hitZone = "khit";
+  box.done = Go::stopAt("a2");
+  box.effects = {FX::lock(2), FX::sound(25, "copen"), FX::unlock(31)};
+  box.rewards = {{"pt9", 9, "paper_taken", {}, {}}};
+  rows.push_back(box);
+
+  // The exit door of zoom22; shown again after its rule fired, it stops at its end frame "a2".
+  ClipRow door = member(ClipKind::FinalAnim, "ExitDoorMc", "zoom22");
+  door.flag = "finalkey_hitted";
+  door.hitZone = "khit";
+  door.done = Go::stopAt("a2");
+  FX hideBg = FX::at(2, FX::Kind::HideHostChild, "bg");
+  door.effects = {FX::lock(2), hideBg, FX::sound(19, "dooropen")};
+  door.delayMs = 0;
+  rows.push_back(door);
+
+  // Dial locks 5 and 10 seen from across the room: the reward shows, but only the lock gives it.
+  ClipRow lock5 = member(ClipKind::StateView, "Lock5StateMc", "zoom20");
+  lock5.flag = "puzzlesolved5";
+  lock5.done = Go::last();
+  lock5.effects = {FX::showChild(2, "pt6", {"!cup_taken3"})};
+  rows.push_back(lock5);
+  ClipRow lock10 = member(ClipKind::StateView, "Lock10StateMc", "zoom28");
+  lock10.flag = "puzzlesolved10";
+  lock10.done = Go::last();
+  lock10.effects = {FX::showChild(2, "pt13", {"!hand_taken"})};
+  rows.push_back(lock10);
+  return rows;
+}
+
+}  // namespace game21

@@ -1,0 +1,198 @@
+"""Game 21's drawing kit: the project's SVG shapes (mvkit.svg) under short names, the house palette,
+and the old house's surfaces (wallpaper, tiles, planks, beams), each drawn over the 800 x 480 stage."""
+import math
+import os
+import random
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.normpath(os.path.join(HERE, "..", "..", "..", "tools")))
+from mvkit import palette  # noqa: E402
+from mvkit import svg  # noqa: E402
+
+ART = os.path.join(HERE, "..", "assets", "art")
+_book = svg.Book(ART)
+_defs = [svg.Defs("d")]  # the gradients of the picture being drawn
+
+
+def dk(c, k=0.72):
+    return svg.darker(c, k)
+
+
+def lt(c, k=0.3):
+    return svg.lighter(c, k)
+
+
+def mix(a, b, t):
+    (r1, g1, b1), (r2, g2, b2) = svg.rgb(a), svg.rgb(b)
+    return svg.hexc(r1 + (r2 - r1) * t, g1 + (g2 - g1) * t, b1 + (b2 - b1) * t)
+
+
+def _stroke(fill, stroke):
+    if stroke != "auto":
+        return stroke
+    return dk(fill) if fill.startswith("#") else None
+
+
+def P(d, fill="none", stroke="auto", sw=2, **k):
+    return svg.path(d, fill, _stroke(fill, stroke), sw, stroke_linecap="round", **k)
+
+
+def R(x, y, w, h, fill, stroke="auto", sw=2, rx=0, **k):
+    return svg.rect(x, y, w, h, fill, rx=rx, stroke=_stroke(fill, stroke), sw=sw, **k)
+
+
+def C(cx, cy, r, fill, stroke="auto", sw=2, **k):
+    return svg.circle(cx, cy, r, fill, stroke=_stroke(fill, stroke), sw=sw, **k)
+
+
+def EL(cx, cy, rx, ry, fill, stroke="auto", sw=2, **k):
+    return svg.ellipse(cx, cy, rx, ry, fill, stroke=_stroke(fill, stroke), sw=sw, **k)
+
+
+def L(x1, y1, x2, y2, stroke, sw=2, **k):
+    return svg.line(x1, y1, x2, y2, stroke, sw, **k)
+
+
+def G(body, tr=None, **k):
+    return svg.g("".join(body) if isinstance(body, (list, tuple)) else body, transform=tr, **k)
+
+
+def T(x, y, s, size, fill=palette.INK, anchor="middle", **k):
+    return svg.text(x, y, s, size, fill, anchor=anchor, **k)
+
+
+def lg(stops, x1=0, y1=0, x2=0, y2=1):
+    return _defs[0].linear(stops, x1, y1, x2, y2)
+
+
+def rg(stops, cx=0.5, cy=0.5, r=0.5):
+    return _defs[0].radial(stops, cx, cy, r)
+
+
+def rnd(seed):
+    return random.Random(seed)
+
+
+def draw(name, w, h, ox=0, oy=0):
+    """Decorator: the function's parts become the picture `name` (with the gradients they made)."""
+    def wrap(fn):
+        def run(*a, **k):
+            _defs[0] = svg.Defs("d")
+            parts = fn(*a, **k)
+            _book.add(name, w, h, "\n".join(parts), ox, oy, defs=_defs[0])
+        return run
+    return wrap
+
+
+WOOD = [palette.WOOD_D, palette.WOOD_M, palette.WOOD_L]
+DARKWOOD = ["#5a3a26", "#6b4a33", "#7b5638"]
+BLUE = [palette.SEA_D, palette.SEA_M, palette.SEA_L]
+PAPER = [palette.SAND, palette.PAPER]
+BRASS = palette.BRASS
+RED = palette.RED
+INK = "#2b1d14"
+IRON = ["#4a5258", "#66717a", "#8a949b"]
+GREEN = ["#4f6b3a", "#6e8c4d", "#93b06a"]
+
+# Each room's wall and floor: the close-ups of a room share its surfaces.
+ROOMS = {
+    "study": {"wall": "#5f6e58", "stripe": "#56644f", "wainscot": WOOD[0], "floor": DARKWOOD},
+    "kitchen": {"wall": "#d8c9a3", "stripe": "#cbbb93", "wainscot": "#8fa6a0", "floor": ["#9c7a56", "#a8845e", "#8f6e4c"]},
+    "workshop": {"wall": "#6d7b80", "stripe": "#637075", "wainscot": "#54606a", "floor": ["#7a6450", "#836c56", "#6f5a47"]},
+    "attic": {"wall": "#7b5d45", "stripe": "#6f533d", "wainscot": "#5a4030", "floor": ["#6b4f3a", "#765842", "#614733"]},
+}
+
+
+
+
+def vignette(w=800, h=480):
+    return R(0, 0, w, h, rg([(0.62, "#000000", 0), (1, "#140c06", 0.5)], 0.5, 0.5, 0.75), stroke=None)
+
+
+def light(w=800, h=480):
+    """The warm light from the upper left that every view shares."""
+    return R(0, 0, w, h, lg([(0, "#fff4d8", 0.16), (0.6, "#fff4d8", 0), (1, "#1a0f08", 0.22)], 0, 0, 1, 1), stroke=None)
+
+
+def wallpaper(room, y0=0, y1=480, stripes=True):
+    c = ROOMS[room]
+    out = [R(0, y0, 800, y1 - y0, c["wall"], stroke=None)]
+    if stripes:
+        for x in range(0, 800, 40):
+            out.append(R(x, y0, 16, y1 - y0, c["stripe"], stroke=None))
+    if room == "kitchen":  # tiles behind the stove and the sink
+        out = [R(0, y0, 800, y1 - y0, c["wall"], stroke=None)]
+        for yy in range(int(y0), int(y1), 36):
+            for xx in range(0, 800, 36):
+                out.append(R(xx + 1, yy + 1, 34, 34, c["stripe"] if (xx // 36 + yy // 36) % 2 else c["wall"],
+                             stroke=dk(c["wall"], 0.85), sw=1))
+    if room == "workshop":  # vertical boards
+        out = [R(0, y0, 800, y1 - y0, c["wall"], stroke=None)]
+        for i, x in enumerate(range(0, 800, 50)):
+            out.append(R(x, y0, 50, y1 - y0, c["stripe"] if i % 2 else c["wall"], stroke=dk(c["wall"], 0.7), sw=1.5))
+    if room == "attic":  # rough boards and slanting beams
+        out = [R(0, y0, 800, y1 - y0, c["wall"], stroke=None)]
+        for i, y in enumerate(range(int(y0), int(y1), 30)):
+            out.append(R(0, y, 800, 30, c["stripe"] if i % 2 else c["wall"], stroke=dk(c["wall"], 0.7), sw=1.2))
+    return out
+
+
+def floor(room, y0, seed=1):
+    cols = ROOMS[room]["floor"]
+    out = []
+    n = 6
+    h = (480 - y0) / n
+    r = rnd(seed)
+    for i in range(n):
+        c = cols[i % len(cols)]
+        out.append(R(0, y0 + i * h, 800, h + 0.5, c, stroke=dk(c, 0.7), sw=1.5))
+        for k in range(3):
+            x = r.uniform(40, 760)
+            out.append(L(x, y0 + i * h + 2, x, y0 + (i + 1) * h - 2, dk(c, 0.7), 1.4))
+    return out
+
+
+def wainscot(room, y0, y1):
+    c = ROOMS[room]["wainscot"]
+    out = [R(0, y0, 800, y1 - y0, c, stroke=dk(c), sw=2)]
+    for x in range(20, 800, 110):
+        out.append(R(x, y0 + 14, 86, y1 - y0 - 28, lt(c, 0.08), stroke=dk(c, 0.8), sw=1.5, rx=3))
+    out.append(R(0, y0 - 6, 800, 8, lt(c, 0.15), stroke=dk(c), sw=1.5))
+    return out
+
+
+def room_wall(room, floor_y=360, wainscot_h=0, seed=1):
+    out = wallpaper(room, 0, floor_y)
+    if wainscot_h:
+        out += wainscot(room, floor_y - wainscot_h, floor_y)
+    out += floor(room, floor_y, seed)
+    out.append(R(0, floor_y - 4, 800, 10, DARKWOOD[0], stroke=dk(DARKWOOD[0]), sw=1.5))
+    return out
+
+
+def closeup(room, surface=None, seed=3):
+    """A close-up's ground: the room's wall, and a table top or floor where things stand."""
+    out = wallpaper(room)
+    if surface == "table":
+        out += [R(0, 380, 800, 100, WOOD[1], stroke=dk(WOOD[1]), sw=2), R(0, 376, 800, 10, WOOD[2], stroke=dk(WOOD[1]), sw=1.5)]
+    elif surface == "floor":
+        out += floor(room, 390, seed)
+    elif surface == "shelf":
+        out += [R(0, 360, 800, 24, WOOD[1], stroke=dk(WOOD[1]), sw=2), R(0, 384, 800, 96, dk(ROOMS[room]["wall"], 0.8), stroke=None)]
+    return out
+
+
+def digit_card(x, y, text, size=30, fill=PAPER[1], ink=INK, w=None):
+    w = w or (len(text) * size * 0.62 + 18)
+    h = size + 14
+    return G([R(x - w / 2, y - h / 2, w, h, fill, stroke=dk(fill, 0.6), sw=2, rx=5),
+              T(x, y + size * 0.36, text, size, fill=ink)])
+
+
+def screw(x, y, r=3.2):
+    return G([C(x, y, r, IRON[2], stroke=dk(IRON[1]), sw=1), L(x - r * 0.6, y, x + r * 0.6, y, dk(IRON[1]), 1)])
+
+
+def rad(a):
+    return math.radians(a)

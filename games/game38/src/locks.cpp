@@ -1,0 +1,102 @@
+// The nine dial locks in twelve clips, the three-button press and the rotating plate with its
+// copy.
+#include "game38/game38.hpp"
+#include "rows.hpp"
+
+namespace game38 {
+
+using namespace mv::framework::clips;
+using FX = FrameEffect;
+
+namespace {
+
+struct DialLock {
+  const char* symbol;
+  const char* view;
+  const char* solved;
+  const char* clue;
+  std::vector<int> targets;
+  std::vector<int> removed;
+  std::vector<FX> opening;
+  int item;
+  const char* taken;
+};
+
+ClipRow dialLock(const DialLock& l) {
+  ClipRow r = member(ClipKind::DialLock, l.symbol, l.view);
+  r.flag = l.solved;
+  r.gate = {l.clue};
+  r.targets = l.targets;
+  r.dialSound = "change";
+  // The solved flag is written first, so a game left during the delay resumes with the lock open.
+  r.saveBeforeRemoval = true;
+  r.removeOnOpen = l.removed;
+  r.delayMs = 500;
+  r.start = Go::playFrom(2);
+  r.done = Go::last();
+  r.effects = l.opening;
+  r.rewards = {{"oc", l.item, l.taken, {}, {}}};
+  return r;
+}
+
+// Opening with the input locked from frame 2 to `unlock` and the drawer's slide.
+std::vector<FX> sliding(int unlock, int hint) {
+  std::vector<FX> fx{FX::lock(2), FX::sound(2, "slide"), FX::unlock(unlock)};
+  if (hint) fx.push_back(FX::hideHint(unlock, hint));
+  return fx;
+}
+
+ClipRow plate(const char* symbol, const char* view, bool hidesHint) {
+  ClipRow r = member(ClipKind::Stepper, symbol, view);
+  r.valueKey = "platlabel";
+  r.valueDefault = "a";
+  r.stops = {2, 3, 4};
+  r.doneFlag = "Clue_saw7";
+  if (hidesHint) r.effects = {FX::hideHint(5, 5)};
+  return r;
+}
+
+}  // namespace
+
+std::vector<ClipRow> lockRows() {
+  const std::vector<DialLock> locks{
+      {"рапра_102", "zoom4", "num1_Corrected", "Clue_saw1", {4, 2, 5, 3, 1}, {6},
+       {FX::sound(2, "cupboard"), FX::hideHint(3, 2)}, 7, "symbol_taken1"},
+      {"hghgf_111", "zoom6", "num2_Corrected", "Clue_saw2", {3, 2, 1}, {},
+       {FX::sound(2, "cupboard"), FX::hideHint(3, 11)}, 8, "symbol_taken2"},
+      {"апав_106", "zoom8", "num4_Corrected", "Clue_saw4", {1, 4, 3, 2}, {12}, sliding(4, 12), 13, "bowl_taken1"},
+      {"jhg_153", "zoom12", "num5_Corrected", "Clue_saw5", {2, 3, 4, 1}, {}, sliding(19, 13), 9, "symbol_taken3"},
+      {"чрв_276", "zoom17", "num6_Corrected", "Clue_saw6", {4, 1, 2, 3}, {}, sliding(4, 15), 23, "key_taken1"},
+      // The twin opens silently and hides no hint.
+      {"чрвcopy_191", "zoom16", "num6_Corrected", "Clue_saw6", {4, 1, 2, 3}, {}, {FX::lock(2), FX::unlock(4)}, 23,
+       "key_taken1"},
+      {"рпаcopy_282", "zoom20", "num7_Corrected", "Clue_saw7", {1, 3, 4, 2}, {}, {FX::hideHint(2, 16)}, 24,
+       "key_taken2"},
+      {"рпа_217", "zoom19", "num7_Corrected", "Clue_saw7", {1, 3, 4, 2}, {}, {}, 24, "key_taken2"},
+      {"рпраcopy_292", "zoom25", "num8_Corrected", "Clue_saw8", {3, 5, 10, 5}, {42}, {FX::hideHint(2, 17)}, 29,
+       "circle_taken1"},
+      {"рпра_199", "zoom24", "num8_Corrected", "Clue_saw8", {3, 5, 10, 5}, {42}, {}, 29, "circle_taken1"},
+      {"рпрпа_234", "zoom30", "num9_Corrected", "Clue_saw9", {2, 3, 1}, {}, sliding(5, 18), 33, "net_taken1"},
+      {"jklj_317", "iner3", "num10_Corrected", "Clue_saw10", {2, 1, 3}, {}, {FX::hideHint(3, 20)}, 10,
+       "symbol_taken4"},
+  };
+  std::vector<ClipRow> rows;
+  for (const DialLock& l : locks) rows.push_back(dialLock(l));
+
+  ClipRow press = member(ClipKind::SequenceLock, "jghjf_328", "iner4");
+  press.form = SequenceForm::PressSet;
+  press.buttons = {"N1", "N2", "N3"};
+  press.buttonFlags = {"pen_clk1", "pen_clk2", "pen_clk3"};
+  press.valueKey = "pen_count";
+  press.click.delayMs = 200;
+  press.start = Go::stopAt(2);
+  press.done = Go::last();
+  press.rewards = {{"oc", 11, "symbol_taken5", {}, {}}};
+  rows.push_back(press);
+
+  rows.push_back(plate("jghjghcopy_280", "zoom19", true));
+  rows.push_back(plate("jghjgh_194", "zoom20", false));
+  return rows;
+}
+
+}  // namespace game38

@@ -1,0 +1,94 @@
+// The drop targets: net, net with fish (and its twin), rod rack, the footbridge (and its room
+// copy), the three-symbol socket in its holder, the ornament and the cellar door.
+#include "game38/game38.hpp"
+
+#include "mv/framework/clips/scene_clip.hpp"
+#include "rows.hpp"
+
+namespace game38 {
+
+using namespace mv::framework::clips;
+using FX = FrameEffect;
+
+namespace {
+
+ClipRow target(std::string symbol, std::string view, std::string flag, std::vector<FX> effects) {
+  ClipRow r = member(ClipKind::DropTarget, std::move(symbol), std::move(view));
+  r.flag = std::move(flag);
+  r.done = Go::last();
+  r.hitZone = "f";
+  r.effects = std::move(effects);
+  return r;
+}
+
+// The footbridge's rest frames: each goes on to the next stage reached.
+std::vector<TargetStage> bridgeStages() {
+  return {{"a", "i19_Hit", "b", false}, {"b", "i20_Hit", "c", false}, {"c", "i21_Hit", "d", false},
+          {"d", "i22_Hit", "e", false}, {"e", "i15_Hit", "f", false}, {"f", "i35_Hit", "done", false}};
+}
+
+ClipRow bridge(std::string symbol, std::string view, bool acting) {
+  ClipRow r = target(std::move(symbol), std::move(view), "i18_Hit", {});
+  r.acting = acting;
+  r.done = Go::stopAt("a");
+  r.doneFrame = 115;
+  r.stages = bridgeStages();
+  if (acting) {
+    r.effects = {FX::lock(2),  FX::unlock(8),  FX::lock(10), FX::unlock(16), FX::lock(18),
+                 FX::unlock(24), FX::lock(26), FX::unlock(32), FX::lock(42), FX::unlock(114),
+                 FX::hideHint(114, 4)};
+  } else {
+    r.hitZone.clear();  // the room copy takes no drops
+  }
+  return r;
+}
+
+}  // namespace
+
+std::vector<ClipRow> targetRows() {
+  std::vector<ClipRow> rows;
+  ClipRow net = target("fsdfds_181", "zoom31", "i33_Hit", {FX::lock(2), FX::unlock(22), FX::hideHint(22, 8)});
+  net.rewards = {{"oc", 34, "net_taken2", {}, {}}};
+  rows.push_back(net);
+  // Shown again before the bear has come out, it sends the player on to the bear.
+  rows.push_back(target("fsdfdscopy3_300", "zoom32", "i34_Hit",
+                        {FX::lock(2), FX::unlock(15), FX::hideHint(15, 9), FX::gotoView(16, "zoom33", {"!bear_out"})}));
+  ClipRow netTwin = member(ClipKind::StateView, "fsdfdscopy4_245", "zoom1");
+  netTwin.acting = false;
+  netTwin.flag = "i34_Hit";
+  netTwin.done = Go::last();
+  rows.push_back(netTwin);
+  rows.push_back(target("hjfcopy_114", "zoom14", "i17_Hit", {FX::lock(2), FX::unlock(63), FX::hideHint(63, 3)}));
+  rows.push_back(bridge("hjf_274", "zoom15", true));
+  rows.push_back(bridge("hjfcopy2_172", "main3", false));
+
+  // The holder opens on its frame 2 with the Chain once the socket holds all three symbols.
+  ClipRow holder = member(ClipKind::StateView, "рисмпрап_209", "zoom28");
+  holder.flag = "i30_Hit";
+  holder.done = Go::stopAt(2);
+  holder.doneFrame = 2;
+  holder.rewards = {{"oc", 32, "chain_taken1", {}, {}}};
+  rows.push_back(holder);
+  ClipRow sa = target("jhjhc_210", "zoom28", "i29_Hit",
+                      {FX::lock(2), FX::unlock(7), FX::lock(9), FX::unlock(15), FX::lock(17), FX::unlock(25),
+                       FX::hideHint(25, 7)});
+  sa.done = Go::stopAt("a");
+  sa.doneFrame = 26;
+  sa.stages = {{"a", "i31_Hit", "b", false}, {"b", "i30_Hit", "done", false}};
+  FX openHolder = FX::at(26, FX::Kind::Call);
+  openHolder.run = [](SceneClip& c) {
+    auto* h = c.parent() ? c.parent()->asClip() : nullptr;
+    if (h && h->currentFrame() != 2) h->gotoAndStop(2);
+  };
+  sa.effects.push_back(openHolder);
+  rows.push_back(sa);
+
+  ClipRow ornament = target("оопрcopy_359", "iner9", "i41_Hit1",
+                            {FX::lock(2), FX::unlock(14), FX::hideHint(14, 6), FX::showItem(14, 41)});
+  ornament.rewards = {{"oc", 42, "scroll_taken2", {}, {}}};
+  rows.push_back(ornament);
+  rows.push_back(target("рв_279", "zoom18", "i23_Hit", {FX::lock(2), FX::unlock(7)}));
+  return rows;
+}
+
+}  // namespace game38

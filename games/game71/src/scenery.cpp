@@ -1,0 +1,150 @@
+// The scene reactions and the three boards: the Stone scale and its twin, the Bowl target with the
+// wheel reveal, the Broom target, the power reaction, the all-clues reveal, the ladder spot, the
+// magnet spot, the receiver, the ivory board and its twin, the wheel panel and the rope view.
+#include "game71/game71.hpp"
+#include "mv/framework/clips/scene_clip.hpp"
+#include "rows.hpp"
+
+namespace game71 {
+
+using namespace mv::framework::clips;
+using FX = FrameEffect;
+using rows::row;
+using rows::target;
+
+namespace {
+
+// The Stone scale: either Stone (rests at "a"), the other (rests at "b"), the Empty Bowl ("c").
+ClipRow stoneScale(std::string symbol, std::string view, bool acting, int last, std::vector<FX> effects) {
+  ClipRow r = target(std::move(symbol), std::move(view), "i13_Hit", std::move(effects));
+  r.acting = acting;
+  r.done = Go::stopAt("a");
+  r.doneFrame = last;
+  r.stages = {{"a", "i14_Hit", "b", false}, {"b", "i12_Hit", "c", false}};
+  return r;
+}
+
+ClipRow socket(std::string symbol, std::string flag) {
+  ClipRow r = row(ClipKind::Slot, std::move(symbol), "");
+  r.flag = std::move(flag);
+  r.done = Go::last();
+  return r;
+}
+
+FX call(int frame, std::function<void(SceneClip&)> fn) {
+  FX e = FX::at(frame, FX::Kind::Call);
+  e.run = std::move(fn);
+  return e;
+}
+
+}  // namespace
+
+std::vector<ClipRow> sceneryRows() {
+  std::vector<ClipRow> rows;
+  rows.push_back(stoneScale("Symbol22_500", "zoom14", true, 67,
+                            {FX::lock(2), FX::unlock(3), FX::lock(5), FX::unlock(40), FX::lock(42),
+                             FX::hideHint(42, 3), FX::unlock(66)}));
+  rows.push_back(stoneScale("Symbol22copy3_211", "main2", false, 11,
+                            {FX::lock(2), FX::unlock(3), FX::lock(5), FX::unlock(7), FX::lock(9), FX::unlock(10)}));
+
+  ClipRow bowl = target("yuyt_247", "zoom15", "i15_Hit", {FX::lock(2), FX::hideHint(2, 4), FX::unlock(53)});
+  rows.push_back(bowl);
+  // The wheel reveal stands only on the Bowl target's done frame, so it never offers its Wheel
+  // before the Bowl has been used.
+  ClipRow reveal = row(ClipKind::Reaction, "Symbol12copy2_258", "zoom15");
+  reveal.entry = {{{"i15_Hit"}, Go::last()}};
+  reveal.stopsOnEntry = false;
+  reveal.rewards = {{"oc", 6, "circle_taken3", {}, {}}};
+  rows.push_back(reveal);
+
+  rows.push_back(target("fdghdfhgdh_285", "zoom30", "i16_Hit", {FX::lock(2), FX::hideHint(2, 6), FX::unlock(58)},
+                        {{"oc", 7, "circle_taken4", {}, {}}}));
+
+  ClipRow power = row(ClipKind::Reaction, "dafdsf_456", "zoom3");
+  power.flag = "circle_rotate";
+  power.gate = {"circle_rotate"};
+  power.doneFlag = "power_came1";
+  rows.push_back(power);
+
+  ClipRow allClues = row(ClipKind::Reaction, "z1410xcx_617", "zoom44");
+  allClues.flag = allClues.doneFlag = "aLLClue_saw1";
+  allClues.stopsOnEntry = false;
+  allClues.effects = {FX::lock(2), FX::unlock(22)};
+  rows.push_back(allClues);
+
+  ClipRow ladder = target("LadderSpotMc71", "zoom29", "i40_Hit", {FX::lock(2), FX::hideHint(2, 5), FX::unlock(34)});
+  rows.push_back(ladder);
+
+  rows.push_back(target("fgfdgxcvx_353", "zoom49", "i36_Hit", {FX::lock(2), FX::hideHint(2, 10), FX::unlock(50)},
+                        {{"oc", 37, "magnetkey_taken1", {}, {}}}));
+
+  // The receiver: open at "a" with the bad signal; the good one plays on the first showing after
+  // the dish has turned and rests on 44 from then on.
+  ClipRow receiver = target("ghgfhghf_453", "zoom50", "i37_Hit",
+                            {FX::lock(2), FX::sound(16, "keyinsert"), FX::sound(26, "slide"), FX::unlock(36),
+                             FX::saveFlag(37, "bad_signalcame1"),
+                             call(37,
+                                  [](SceneClip& c) {
+                                    if (!c.flag("dish_turned")) return;
+                                    if (c.flag("good_signalcame1")) {
+                                      c.gotoAndStop(44);
+                                    } else {
+                                      c.gotoAndPlay("a1");
+                                    }
+                                  }),
+                             FX::lock(38), FX::unlock(43)});
+  receiver.done = Go::stopAt("a");
+  receiver.doneFrame = 44;
+  receiver.doneFlag = "good_signalcame1";
+  rows.push_back(receiver);
+
+  // The ivory board and its twin on the lighthouse floor share the sockets and flags.
+  for (bool acting : {true, false}) {
+    ClipRow board = row(ClipKind::SlotBoard, acting ? "yuytucopy_577" : "yuytu_35", acting ? "zoom47" : "zoom2");
+    board.acting = acting;
+    board.flag = "dinksolved1";
+    board.done = Go::last();
+    board.doneFlag = "Clue_saw6";
+    board.effects = {FX::hideHint(2, 9)};
+    rows.push_back(board);
+  }
+  const char* ivorySockets[] = {"fdgdfcopy19_42", "fdgdfcopy20_43", "fdgdfcopy18_41",
+                                "fdgdfcopy11_39", "fdgdfcopy10_36", "fdgdfcopy17_40"};
+  for (int k = 1; k <= 6; ++k) rows.push_back(socket(ivorySockets[k - 1], "dinkhit" + std::to_string(k)));
+
+  // The wheel panel: opened by the Screwdriver (rests at "a"), turned once all eight Wheels are in.
+  ClipRow panel = target("ghgfhghf_431", "zoom40", "i29_Hit",
+                         {FX::lock(2), FX::unlock(89), FX::lock(91), FX::hideHint(91, 8), FX::unlock(146),
+                          FX::saveFlag(147, "circle_rotate"), FX::gotoView(147, "zoom3", {"!power_came1"})});
+  panel.done = Go::stopAt("a");
+  panel.doneFrame = 147;
+  panel.stages = {{"a", "sinksolved1", "turned", false}};
+  rows.push_back(panel);
+  const char* wheelSockets[] = {"hgfcopy6_440",  "ghgfcopy10_446", "ghgfcopy11_447", "ghgfcopy8_445",
+                                "ghgfcopy7_444", "hgfcopy5_441",   "hgfcopy4_442",   "hgfcopy7_443"};
+  for (int k = 1; k <= 8; ++k) rows.push_back(socket(wheelSockets[k - 1], "sinkhit" + std::to_string(k)));
+
+  // The rope view: the rope comes down once (rests at "a"), the second Rope makes the rack ("b"),
+  // ten Sticks finish the Ladder ("b1").
+  ClipRow rope = target("hg_601", "iner2", "", {FX::lock(2), FX::unlock(9), FX::saveFlag(10, "rope_came"),
+                                                FX::lock(11), FX::unlock(18), FX::hideHint(20, 14)},
+                        {{"oc", 40, "ladder_taken1", {}, {}}});
+  rope.entry = {{{"rope_came"}, Go::stopAt("a")}, {{}, Go::playOn()}};
+  rope.stages = {{"a", "i18_Hit", "b", false}, {"b", "winksolved1", "b1", false}};
+  for (int k = 1; k <= 10; ++k) {
+    const std::string n = std::to_string(k);
+    rope.effects.push_back(FX::showChild(19, "i" + n, {"winkhit" + n}));
+  }
+  rows.push_back(rope);
+
+  // The escape: the helicopter lifts off; 500 ms after its last frame the game ends.
+  ClipRow escape = row(ClipKind::FinalAnim, "Symbol18_590", "zoom55");
+  escape.stopsOnEntry = false;
+  escape.effects = {FX::lock(1), FX::sound(5, "helicopter")};
+  escape.delayMs = 500;
+  escape.clearsRecord = true;
+  rows.push_back(escape);
+  return rows;
+}
+
+}  // namespace game71

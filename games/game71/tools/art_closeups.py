@@ -1,0 +1,156 @@
+"""Game 71's close-ups: each a surface of its place (stone, timber, sand, grass, hill, sea, the lamp
+room) with the thing it looks at. Pick-ups, locks and doors are clips drawn over these."""
+from mvkit import svg as s
+from mvkit.palette import BRASS, PAPER, RED, SAND, SEA_D, SEA_M, WOOD_D, WOOD_L, WOOD_M
+
+import art_common as c
+import layout as L
+
+
+def surface(kind, d):
+    if kind == "stone":
+        return c.stone_wall(0, 0, 800, 360, rows=8) + c.planks(0, 360, 800, 120, "#7d6450", False, 4)
+    if kind == "wood":
+        return c.planks(0, 0, 800, 340, "#c99d6d", True, 14) + c.planks(0, 340, 800, 140, "#8a5a3b", False, 4)
+    if kind == "sand":
+        return c.sky(d, 120) + c.sea(d, 100, 160) + s.rect(0, 150, 800, 330, SAND, stroke=None) \
+            + s.path("M0 160 Q200 148 400 156 T800 152", "none", stroke=PAPER, sw=4, opacity=0.8)
+    if kind == "grass":
+        return c.sky(d, 200) + c.cloud(600, 80, 0.8) + s.rect(0, 180, 800, 300, c.GRASS, stroke=None) \
+            + c.tuft(120, 440) + c.tuft(620, 450)
+    if kind == "hill":
+        return c.sky(d, 300, top="#7fb6d6", bottom="#f0efe0") + c.cloud(200, 90) \
+            + s.path("M0 300 Q400 270 800 300 L800 480 L0 480 Z", c.GRASS, stroke=c.GRASS_D)
+    if kind == "sea":
+        return c.sky(d, 200) + c.sea(d, 180, 480)
+    # the lamp room: glazing above a red rail, boards below
+    out = s.rect(0, 0, 800, 250, d.linear([(0, "#7fb6d6"), (1, "#cfe4ec")]), stroke=None)
+    for x in range(0, 800, 120):
+        out += s.rect(x, 0, 12, 250, "#3e3a36", stroke=None)
+    return out + s.rect(0, 244, 800, 14, RED) + c.planks(0, 258, 800, 222, "#6e5a48", False, 4)
+
+
+def shelf(y, x=150, w=420):
+    return s.rect(x, y, w, 16, WOOD_D) + s.rect(x + 20, y + 16, 10, 30, WOOD_D) + s.rect(x + w - 30, y + 16, 10, 30, WOOD_D)
+
+
+def table_top(y=330):
+    return s.rect(120, y, 480, 22, WOOD_L) + s.rect(150, y + 22, 18, 130, WOOD_D) + s.rect(552, y + 22, 18, 130, WOOD_D)
+
+
+def digit_tile(place, digit):
+    """A painted tile: its place in the code as dots, the digit large."""
+    out = s.rrect(250, 110, 220, 250, 14, PAPER) + s.rrect(262, 122, 196, 226, 10, "none", stroke=RED, sw=4)
+    for i in range(place):
+        out += s.circle(360 - (place - 1) * 14 + i * 28, 160, 9, RED)
+    return out + s.text(360, 320, str(digit), 130, "#2b1d14")
+
+
+def lobster_pot(x, y, w, h):
+    """A slatted wooden pot with its net mouth and a float tied on."""
+    out = s.path("M%s %s L%s %s Q%s %s %s %s L%s %s Z" % (x, y + h, x, y + h * 0.35, x + w / 2, y - h * 0.25,
+                                                         x + w, y + h * 0.35, x + w, y + h), "#7b5b3d")
+    for i in range(1, 5):
+        xx = x + i * w / 5
+        out += s.line(xx, y + h * 0.1, xx, y + h, WOOD_L, 3)
+    out += s.line(x, y + h * 0.62, x + w, y + h * 0.62, WOOD_D, 4)
+    out += s.ellipse(x + w / 2, y + h * 0.45, w * 0.16, h * 0.14, "#3b2a20")
+    out += "".join(s.line(x + w / 2 - w * 0.16 + j * w * 0.08, y + h * 0.32, x + w / 2, y + h * 0.45, "#c9b894", 1.5)
+                   for j in range(5))
+    return out
+
+
+def barrel(cx, cy, rx, ry):
+    out = s.ellipse(cx, cy, rx, ry, "#8a5a3b")
+    for k in (-0.6, 0, 0.6):
+        out += s.path("M%s %s Q%s %s %s %s" % (cx - rx * 0.98, cy + ry * k, cx, cy + ry * k + 12, cx + rx * 0.98, cy + ry * k),
+                      "none", stroke="#555555", sw=6)
+    for k in (-0.5, 0, 0.5):
+        out += s.line(cx + rx * k, cy - ry * 0.95, cx + rx * k, cy + ry * 0.95, WOOD_D, 2)
+    return out
+
+
+def rope_coil(cx, cy, r):
+    out = ""
+    for i in range(4):
+        out += s.ellipse(cx, cy - i * 8, r - i * 10, (r - i * 10) * 0.4, "none", stroke="#8f6d3c", sw=9)
+        out += s.ellipse(cx, cy - i * 8, r - i * 10, (r - i * 10) * 0.4, "none", stroke="#c9a66b", sw=5)
+    return out
+
+
+PROPS = {
+    "zoom4": lambda: s.path("M200 480 L300 140 L340 140 L250 480 Z", WOOD_D) + "".join(
+        s.line(230 + i * 8, 440 - i * 50, 280 + i * 8, 440 - i * 50, WOOD_L, 8) for i in range(6)),
+    "zoom5": lambda: s.path("M120 360 Q360 300 620 340 L610 372 Q360 336 130 392 Z", "#a58a66"),
+    "zoom9": lambda: barrel(160, 330, 100, 130) + barrel(600, 330, 100, 130) + barrel(380, 320, 100, 130),
+    "zoom10": lambda: s.rect(200, 120, 400, 300, c.STONE_WALL) + s.rect(260, 200, 280, 220, "#2d241f")
+    + s.rect(180, 100, 440, 24, WOOD_D),
+    "zoom11": lambda: s.rect(170, 60, 460, 380, WOOD_D) + shelf(220, 170, 460) + "".join(
+        s.rect(190 + i * 36, 90, 26, 130, ["#8e3b2e", "#375a7f", "#6b8e23", "#b8860b"][i % 4]) for i in range(8)),
+    "zoom12": lambda: s.path("M0 300 Q200 260 400 290 L420 480 L0 480 Z", c.ROCK) + s.ellipse(360, 280, 150, 50, "#9b7b4f")
+    + s.ellipse(360, 266, 110, 30, "#7a5f3b"),
+    "zoom13": lambda: s.poly([(100, 480), (260, 260), (560, 260), (720, 480)], WOOD_L) + s.rect(560, 200, 20, 120, WOOD_D),
+    "zoom16": lambda: table_top(320),
+    "zoom17": lambda: s.rect(80, 260, 640, 140, "#3f6e8f") + s.rect(80, 200, 40, 240, WOOD_D) + s.rect(140, 240, 160, 60, PAPER),
+    "zoom18": lambda: table_top(300) + s.rect(520, 200, 60, 100, "#59606a"),
+    "zoom19": lambda: s.poly([(0, 410), (800, 390), (800, 480), (0, 480)], WOOD_L)
+    + "".join(s.line(x, 410 - x * 0.025, x, 480, WOOD_D, 2) for x in range(60, 800, 90))
+    + lobster_pot(60, 270, 180, 150) + lobster_pot(500, 260, 180, 150) + lobster_pot(250, 290, 200, 120)
+    + s.circle(720, 380, 22, RED) + s.line(700, 380, 640, 330, "#c9b894", 3),
+    "zoom20": lambda: c.planks(0, 380, 800, 100, WOOD_L, False, 3) + s.rect(420, 100, 200, 300, "#4f7a52")
+    + s.rect(440, 120, 160, 280, "#2d3a2d") + s.rect(120, 300, 240, 20, WOOD_M),
+    "zoom21": lambda: s.path("M60 420 Q120 180 560 200 L580 260 Q200 280 160 440 Z", "#8a5a3b")
+    + s.rect(380, 170, 16, 200, WOOD_D),
+    "zoom22": lambda: s.ellipse(400, 300, 320, 120, c.ROCK) + s.ellipse(400, 300, 270, 90, SEA_M, stroke=None),
+    "zoom23": lambda: s.path("M100 480 Q150 200 400 220 Q650 200 700 480 Z", "#5f7a3c") + "".join(
+        s.circle(x, y, 9, "#e8c547", stroke=None) for x, y in [(220, 300), (300, 250), (480, 260), (560, 320), (380, 300)]),
+    "zoom24": lambda: s.rect(180, 60, 440, 400, WOOD_M) + s.line(400, 60, 400, 460, WOOD_D, 4) + shelf(300, 180, 440),
+    "zoom25": lambda: s.rect(160, 60, 480, 240, "#a9d3e6") + s.line(400, 60, 400, 300, "#efe6d2", 14)
+    + s.rect(130, 300, 540, 30, WOOD_L),
+    "zoom26": lambda: shelf(150) + shelf(260) + s.rect(200, 80, 60, 70, "#c08c3c") + s.rect(460, 200, 50, 60, "#7a8a50"),
+    "zoom27": lambda: table_top(290) + s.rect(220, 240, 200, 60, PAPER) + s.line(320, 240, 320, 300, "#8c7a5c", 2),
+    "zoom28": lambda: s.ellipse(400, 200, 180, 190, "#f3e6a6") + s.rect(260, 370, 280, 40, "#3e3a36"),
+    "zoom29": lambda: s.path("M0 0 L800 0 L800 480 L0 480 Z", c.ROCK, stroke=None) + "".join(
+        s.path("M0 %d Q400 %d 800 %d" % (y, y - 20, y + 10), "none", stroke=c.ROCK_D, sw=3) for y in (100, 200, 320))
+    + s.rect(300, 40, 200, 30, c.GRASS),
+    "zoom31": lambda: s.path("M200 440 L230 120 Q360 60 490 120 L520 440 Z", c.ROCK) + digit_tile(*L.CLUE_DIGITS["zoom31"]),
+    "zoom32": lambda: s.rect(220, 90, 280, 290, WOOD_D) + digit_tile(*L.CLUE_DIGITS["zoom32"]),
+    "zoom33": lambda: s.rect(90, 40, 16, 440, "#59606a") + digit_tile(*L.CLUE_DIGITS["zoom33"]),
+    "zoom34": lambda: digit_tile(*L.CLUE_DIGITS["zoom34"]),
+    "zoom36": lambda: s.path("M0 420 Q300 220 800 300 L800 480 L0 480 Z", "#e6d3a8", stroke="#d2bd92") + c.tuft(300, 300, 2),
+    "zoom37": lambda: s.rect(80, 320, 640, 30, WOOD_M) + s.rect(80, 260, 640, 24, WOOD_M) + s.rect(110, 350, 20, 100, WOOD_D)
+    + s.rect(670, 350, 20, 100, WOOD_D) + rope_coil(540, 312, 90),
+    "zoom39": lambda: s.rect(160, 100, 480, 360, WOOD_M) + "".join(
+        s.line(160, 220 + i * 120, 640, 220 + i * 120, WOOD_D, 4) + s.circle(400, 160 + i * 120, 10, BRASS) for i in range(3)),
+    "zoom41": lambda: c.dish(400, 220, 200, 0),
+    "zoom42": lambda: s.rect(200, 180, 400, 260, WOOD_M) + s.line(200, 180, 600, 440, WOOD_D, 6) + s.line(600, 180, 200, 440, WOOD_D, 6),
+    "zoom43": lambda: s.rect(140, 90, 520, 20, WOOD_D) + "".join(s.circle(220 + i * 120, 122, 10, BRASS) for i in range(4)),
+    "zoom45": lambda: s.path("M160 380 L160 160 A240 120 0 0 1 640 160 L640 380 Z", "#3e5566") + s.rect(140, 380, 520, 30, c.STONE_WALL),
+    "zoom46": lambda: shelf(160) + shelf(300),
+    "zoom51": lambda: s.rect(240, 50, 320, 380, PAPER) + s.rect(240, 50, 320, 60, RED) + calendar(),
+    "zoom53": lambda: s.ellipse(400, 380, 360, 90, "#9aa0a3") + s.ellipse(400, 380, 300, 70, "none", stroke=PAPER, sw=6)
+    + s.text(400, 410, "H", 80, PAPER),
+}
+
+
+def calendar():
+    out = ""
+    colours = {L.WHEEL_CODE[0]: RED, L.WHEEL_CODE[1]: SEA_M, L.WHEEL_CODE[2]: BRASS}
+    for day in range(1, 29):
+        col, row = (day - 1) % 7, (day - 1) // 7
+        x, y = 270 + col * 40, 150 + row * 60
+        if day in colours:
+            out += s.circle(x + 10, y + 8, 22, "none", stroke=colours[day], sw=5)
+        out += s.text(x + 10, y + 18, str(day), 24, "#2b1d14")
+    return out
+
+
+def write(book):
+    for label, (kind, _title) in sorted(L.PLACES.items()):
+        d = s.Defs(label.replace("zoom", "z"))
+        body = surface(kind, d) + (PROPS[label]() if label in PROPS else "")
+        book.add("g71-" + label, 800, 480, body, defs=d, shows=label)
+    for name, kind in (("inner-hammer", "wood"), ("inner-rope", "wood"), ("inner-paper", "wood")):
+        d = s.Defs(name)
+        book.add("g71-" + name, 800, 480, surface(kind, d) + s.rect(0, 0, 800, 480, "#2b1d14", stroke=None, opacity=0.45),
+                 defs=d, shows=name)
