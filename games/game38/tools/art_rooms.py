@@ -127,8 +127,10 @@ def main2():
     cabinet(p, r["zoom12"], tone=mix(WOOD_M, SEA_D, 0.2))
     x, y, w, h = r["bzoom9"]
     p.add(rect(x, y, w, h, SAND, sw=1.5))
-    for i in range(6):
-        p.add(line(x + 12 + i * 8, y + 12, x + 12 + i * 8, y + h - 12, INK, 2))
+    # the tally of lock 10's code: two strokes, one, three
+    for k, gx in enumerate((x + 14, x + 40, x + 58)):
+        for i in range((2, 1, 3)[k]):
+            p.add(line(gx + i * 7, y + 12, gx + i * 7, y + h - 12, INK, 2.5))
     # the symbol board's room copy stands here (a clip); its niche
     x, y, w, h = r["zoom13"]
     p.add(rect(x - 4, y - 4, w + 8, h + 8, darker(WOOD_D, 0.8), sw=1.5))
