@@ -376,9 +376,12 @@ def extras():
 
 def yard_bridge():
     """The finished footbridge seen from the yard: planks and a rail over the stumps of the old one."""
-    p = Pic("yard-footbridge", 170, 80)
-    p.add(rect(0, 34, 170, 16, WOOD_L), line(10, 42, 160, 42, darker(WOOD_L, 0.8), 1.5),
-          rect(6, 6, 8, 30, WOOD_D, sw=1.5), rect(156, 6, 8, 30, WOOD_D, sw=1.5), rect(6, 6, 158, 6, WOOD_D, sw=1.5))
+    p = Pic("yard-footbridge", 170, 150, 0, -30)
+    # placed at the crossing's top-left (398, 312): it spans the river from bank to bank
+    p.add(rect(52, -24, 60, 136, WOOD_L))
+    for i in range(1, 6):
+        p.add(line(54, -24 + i * 22, 110, -24 + i * 22, darker(WOOD_L, 0.75), 1.5))
+    p.add(rect(46, -30, 8, 146, WOOD_D, sw=1.5), rect(110, -30, 8, 146, WOOD_D, sw=1.5))
     p.save()
 
 
