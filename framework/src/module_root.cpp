@@ -20,6 +20,18 @@ GameController* ModuleRoot::controller() const { return getChild<GameController>
 
 contract::GameController* ModuleRoot::gameMc() { return controller(); }
 
+namespace {
+
+void showLanguageTexts(stage::DisplayObject& o, std::string_view language) {
+  if (auto* clip = dynamic_cast<LangFrameMc*>(&o)) showLanguage(*clip, language);
+  if (auto* clip = dynamic_cast<RatingButtonMc*>(&o)) showLanguage(*clip, language);
+  if (auto* c = o.asContainer()) {
+    for (int i = 0; i < c->numChildren(); ++i) showLanguageTexts(*c->childAt(i), language);
+  }
+}
+
+}  // namespace
+
 void ModuleRoot::getAccess(contract::Hub& hub, amf::ObjectPtr options, std::string_view language) {
   languge = std::string(language);
   parentContainer = &hub;
@@ -28,6 +40,8 @@ void ModuleRoot::getAccess(contract::Hub& hub, amf::ObjectPtr options, std::stri
   hub.responseFun();
   bbj = hub.Game(WalkThrough_url_no);
   if (!bbj) bbj = amf::Object::create();
+  // Words already on the stage (the start screen's, made before the first call) follow the language.
+  showLanguageTexts(*this, languge);
   if (GameController* c = controller()) c->call();
 }
 
