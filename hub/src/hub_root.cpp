@@ -66,7 +66,7 @@ void HubRoot::startUp() {
   HubContext& c = *context_;
   const HubSettings& s = c.settings;
   // 1-2
-  if (auto* spinner = child("LoaderAnim")) spinner->setVisible(false);
+  stopanim();  // hidden and still: a spinning clip nobody sees would keep the frames ticking
   stop();
   urlstr.clear();
   Fframe = {1, 1, 1, 1, 1};

@@ -3,7 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
+#include <cstring>
+#include <string>
 
 #include "mv/desktop/display_start.hpp"
 #include "mv/desktop/mixer_sound.hpp"
@@ -16,6 +19,30 @@ stage::Point windowToStage(double x, double y, int windowWidth, int windowHeight
   if (windowWidth <= 0 || windowHeight <= 0) return {};
   return {x * stage::Stage::kWidth / windowWidth, y * stage::Stage::kHeight / windowHeight};
 }
+
+namespace {
+
+// Whether the renderer SDL picked draws on the processor: its own software renderer, or OpenGL
+// served by a software rasteriser (llvmpipe, softpipe, swrast), where a streaming texture only
+// adds copies.
+bool rendersInSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+  if (info.flags & SDL_RENDERER_SOFTWARE) return true;
+  if (!info.name || std::strncmp(info.name, "opengl", 6) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned kGlRenderer = 0x1F01;
+  const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+  if (!name) return false;
+  std::string lower(reinterpret_cast<const char*>(name));
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (const char* soft : {"llvmpipe", "softpipe", "swrast", "software"})
+    if (lower.find(soft) != std::string::npos) return true;
+  return false;
+}
+
+}  // namespace
 
 void DesktopLifecycle::exit(int code) {
   if (!exitCode_) exitCode_ = code;
@@ -38,6 +65,7 @@ struct Desktop::Sdl {
   SDL_Texture* texture = nullptr;
   SDL_Cursor* arrow = nullptr;
   SDL_Cursor* hand = nullptr;
+  bool windowSurface = false;  // presenting through the window's own surface
   bool handShown = false;
   bool textInput = false;
   bool mouseDown = false;
@@ -68,14 +96,30 @@ bool Desktop::open(std::string* error) {
                               size.width, size.height, SDL_WINDOW_RESIZABLE);
   if (!s.window) return fail("cannot open the window");
   keepMinimumSize(s.window);
-  s.sdlRenderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!s.sdlRenderer) s.sdlRenderer = SDL_CreateRenderer(s.window, -1, 0);
-  if (!s.sdlRenderer) return fail("cannot create a renderer");
-  s.texture = SDL_CreateTexture(s.sdlRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                options_.surfaceWidth, options_.surfaceHeight);
-  if (!s.texture) return fail("cannot create the stage texture");
-  SDL_SetTextureBlendMode(s.texture, SDL_BLENDMODE_NONE);
-  SDL_SetTextureScaleMode(s.texture, SDL_ScaleModeLinear);
+  if (options_.present != "surface") {
+    s.sdlRenderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!s.sdlRenderer) s.sdlRenderer = SDL_CreateRenderer(s.window, -1, 0);
+    if (!s.sdlRenderer) return fail("cannot create a renderer");
+    if (options_.present == "auto" && rendersInSoftware(s.sdlRenderer)) {
+      SDL_DestroyRenderer(s.sdlRenderer);
+      s.sdlRenderer = nullptr;
+    }
+  }
+  if (!s.sdlRenderer) {
+    s.windowSurface = useWindowSurface();
+    if (!s.windowSurface) {
+      stage::trace(std::string("desktop: no window surface (") + SDL_GetError() + "), presenting through a texture");
+      s.sdlRenderer = SDL_CreateRenderer(s.window, -1, 0);
+      if (!s.sdlRenderer) return fail("cannot create a renderer");
+    }
+  }
+  if (s.sdlRenderer) {
+    s.texture = SDL_CreateTexture(s.sdlRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                  options_.surfaceWidth, options_.surfaceHeight);
+    if (!s.texture) return fail("cannot create the stage texture");
+    SDL_SetTextureBlendMode(s.texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(s.texture, SDL_ScaleModeLinear);
+  }
   s.arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
   s.hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
   SDL_StopTextInput();
@@ -200,8 +244,23 @@ void Desktop::handle(const SDL_Event& e) {
   }
 }
 
+std::string_view Desktop::presentPath() const { return sdl_->windowSurface ? "window-surface" : "texture"; }
+
+bool Desktop::useWindowSurface() {
+  Sdl& s = *sdl_;
+  SDL_Surface* surface = SDL_GetWindowSurface(s.window);
+  if (!surface || surface->format->BytesPerPixel != 4) return false;
+  // The compositor draws at the window's own size: nothing is stretched afterwards.
+  s.renderer.resize(std::max(1, surface->w), std::max(1, surface->h));
+  return true;
+}
+
 void Desktop::present(bool redraw) {
   Sdl& s = *sdl_;
+  if (s.windowSurface) {
+    presentToWindowSurface(redraw);
+    return;
+  }
   if (redraw) {
     stage_.buildDrawList(s.list);
     const auto& damage = s.renderer.render(s.list);
@@ -215,19 +274,58 @@ void Desktop::present(bool redraw) {
     if (damage.size() <= 8) {
       for (const auto& r : damage) upload(r);
     } else {
-      int x0 = INT_MAX, y0 = INT_MAX, x1 = INT_MIN, y1 = INT_MIN;
-      for (const auto& r : damage) {
-        x0 = std::min(x0, r.x);
-        y0 = std::min(y0, r.y);
-        x1 = std::max(x1, r.x + r.width);
-        y1 = std::max(y1, r.y + r.height);
-      }
-      upload({x0, y0, x1 - x0, y1 - y0});
+      upload(boundingBox(damage));
     }
   }
   SDL_RenderClear(s.sdlRenderer);
   SDL_RenderCopy(s.sdlRenderer, s.texture, nullptr, nullptr);
   SDL_RenderPresent(s.sdlRenderer);
+}
+
+stage::PixelRect Desktop::boundingBox(const std::vector<stage::PixelRect>& rects) {
+  int x0 = INT_MAX, y0 = INT_MAX, x1 = INT_MIN, y1 = INT_MIN;
+  for (const auto& r : rects) {
+    x0 = std::min(x0, r.x);
+    y0 = std::min(y0, r.y);
+    x1 = std::max(x1, r.x + r.width);
+    y1 = std::max(y1, r.y + r.height);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void Desktop::presentToWindowSurface(bool redraw) {
+  Sdl& s = *sdl_;
+  SDL_Surface* surface = SDL_GetWindowSurface(s.window);  // a new one after a resize
+  if (!surface) return;
+  if (surface->w != s.renderer.width() || surface->h != s.renderer.height()) {
+    s.renderer.resize(std::max(1, surface->w), std::max(1, surface->h));
+    redraw = true;
+  }
+  std::vector<stage::PixelRect> damage;
+  if (redraw) {
+    stage_.buildDrawList(s.list);
+    damage = s.renderer.render(s.list);
+  }
+  if (damage.empty()) {
+    if (redraw) return;  // nothing changed
+    damage.push_back({0, 0, s.renderer.width(), s.renderer.height()});  // exposed: show it all again
+  }
+  if (damage.size() > 8) damage = {boundingBox(damage)};
+  if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+  const int w = s.renderer.width();
+  std::vector<SDL_Rect> rects;
+  for (const auto& r : damage) {
+    // The compositor's premultiplied opaque ARGB is the window's XRGB8888 row for row.
+    SDL_ConvertPixels(r.width, r.height, SDL_PIXELFORMAT_ARGB8888,
+                      s.renderer.pixels() + static_cast<std::ptrdiff_t>(r.y) * w + r.x, w * 4,
+                      surface->format->format,
+                      static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(r.y) * surface->pitch +
+                          static_cast<std::ptrdiff_t>(r.x) * 4,
+                      surface->pitch);
+    rects.push_back({r.x, r.y, r.width, r.height});
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  SDL_UpdateWindowSurfaceRects(s.window, rects.data(), static_cast<int>(rects.size()));
 }
 
 void Desktop::updateCursor() {

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <thread>
 
 #include "faulty_file_system.hpp"
 #include "mv/amf/amf.hpp"
@@ -162,6 +168,30 @@ TEST_F(ValueFileTest, KeepAsideCanBeTurnedOff) {
 
   options.maxFileBytes = 2;
   EXPECT_EQ(readValueFile(file_, options).error, std::errc::file_too_large);
+}
+
+// Writers killed at random moments of their writes: the file always reads as one whole value, and
+// what they left behind is removed by the next start's sweep, not a live writer's file.
+TEST_F(ValueFileTest, KilledWritersLeaveAWholeFileAndOnlyStaleTemporaries) {
+  ASSERT_TRUE(writeValueFile(file_, sample::makeSaveObject(100)).ok());
+  for (int round = 0; round < 60; ++round) {
+    const pid_t writer = ::fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+      for (int n = 0;; ++n) (void)writeValueFile(file_, sample::makeSaveObject(100 - n % 7));
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(300 + 137 * (round % 23)));
+    ::kill(writer, SIGKILL);
+    ::waitpid(writer, nullptr, 0);
+  }
+  const fs::path live = fs::path(file_) += ".tmp-" + std::to_string(::getppid()) + "-0";
+  writeRaw(live, "a live writer's");
+  const std::size_t left = names().size() - 2;
+  EXPECT_EQ(removeStaleTemporaries(file_), left);
+  EXPECT_EQ(names(), (std::vector<std::string>{"mireVault.conf", live.filename().string()}));
+  const ReadResult read = readValueFile(file_);
+  ASSERT_EQ(read.status, ReadStatus::Ok) << read.message;
+  EXPECT_TRUE(read.value.asObject()->has("tcoin"));
 }
 
 }  // namespace

@@ -189,10 +189,12 @@ TEST(assets_Libraries, EveryLanguageTextFitsItsBox) {
       if (!picture.contains("fit")) continue;
       const auto& fit = picture["fit"];
       ++checked;
-      if (fit["box"].get<double>() > 0)
+      if (fit["box"].get<double>() > 0) {
         EXPECT_LE(fit["textWidth"].get<double>(), fit["box"].get<double>() + 0.01) << file.filename() << " " << name;
-      if (fit["maxLines"].get<int>() > 0)
+      }
+      if (fit["maxLines"].get<int>() > 0) {
         EXPECT_LE(fit["lines"].get<int>(), fit["maxLines"].get<int>()) << file.filename() << " " << name;
+      }
     }
   }
   EXPECT_GT(checked, 0);

@@ -1,11 +1,13 @@
 // A desktop window on an empty stage that reports, one line each on stdout, what the stage
-// receives: "ready", "down X Y" and "up X Y" in stage units, "close" on a close request.
+// receives: "ready PRESENT" (how frames reach the screen), "down X Y" and "up X Y" in stage
+// units, "close" on a close request.
 // With --touch it first queues one finger tap at (0.25, 0.75) of the window, and the mouse
 // events SDL would synthesise from it, which the stage must not see twice.
 #include <SDL.h>
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "mv/desktop/desktop.hpp"
 #include "mv/stage/stage.hpp"
@@ -52,7 +54,7 @@ int main(int argc, char** argv) {
       SDL_PushEvent(&e);
     }
   }
-  std::puts("ready");
+  std::printf("ready %s\n", std::string(app.presentPath()).c_str());
   std::fflush(stdout);
   return app.run();
 }

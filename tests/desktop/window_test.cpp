@@ -43,7 +43,8 @@ TEST(Window, TouchAndRealClicksReachTheStageThroughTheExactFit) {
   const char* lsan = std::getenv("LSAN_OPTIONS");
   env.push_back(std::string("LSAN_OPTIONS=") + (lsan && *lsan ? std::string(lsan) + ":" : "") + "detect_leaks=0");
   Child probe({MV_WINDOW_PROBE, "--touch"}, env);
-  ASSERT_EQ(probe.readLine(20s), "ready");
+  // Xvfb has no GPU: OpenGL would be a software rasteriser, so frames go through the window surface.
+  ASSERT_EQ(probe.readLine(20s), "ready window-surface");
 
   // The finger's normalised position, once; not again from SDL's mouse emulation.
   EXPECT_EQ(probe.readLine(5s), "down 200.000 360.000");

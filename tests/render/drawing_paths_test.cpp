@@ -2,7 +2,6 @@
 // cached resampling) give exactly the pixels of drawing every picture over the one below it,
 // which is what this file's plain pixman compositor does.
 #include <gtest/gtest.h>
-#include <pixman.h>
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +10,7 @@
 
 #include "mv/stage/picture_form.hpp"
 #include "mv/stage/software_renderer.hpp"
+#include "mv/testing/plain_compositor.hpp"
 
 namespace mv::stage {
 namespace {
@@ -58,64 +58,7 @@ DrawItem at(ImagePtr img, double x, double y, double sx = 1, double sy = 1, doub
   return it;
 }
 
-// Every item drawn over the surface, bottom to top, the way the renderer places it.
-std::vector<std::uint32_t> reference(const DrawList& list, int w, int h, std::uint32_t bg = 0xffffff) {
-  std::vector<std::uint32_t> out(static_cast<std::size_t>(w * h), 0xff000000u | bg);
-  pixman_image_t* dst = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, out.data(), w * 4);
-  const Affine toSurface = Affine::scale(w / kStageWidth, h / kStageHeight);
-  for (const DrawItem& item : list) {
-    const Image full = withPixels(*item.image);
-    const Affine d = toSurface * item.transform;
-    pixman_image_t* src = pixman_image_create_bits(PIXMAN_a8r8g8b8, full.width, full.height,
-                                                   const_cast<std::uint32_t*>(full.pixels.data()), full.width * 4);
-    pixman_image_t* mask = nullptr;
-    if (item.alpha < 1) {
-      pixman_color_t c{0, 0, 0, static_cast<std::uint16_t>(std::lround(item.alpha * 0xffff))};
-      mask = pixman_image_create_solid_fill(&c);
-    }
-    const bool integral = std::abs(d.a - 1) < 1e-6 && std::abs(d.d - 1) < 1e-6 && std::abs(d.b) < 1e-6 &&
-                          std::abs(d.c) < 1e-6;
-    int x0 = 0, y0 = 0, x1 = w, y1 = h, sx = 0, sy = 0;
-    if (integral) {
-      x0 = static_cast<int>(std::lround(d.tx));
-      y0 = static_cast<int>(std::lround(d.ty));
-      x1 = x0 + full.width;
-      y1 = y0 + full.height;
-      sx = -x0;
-      sy = -y0;
-    } else {
-      Affine inv = d.inverted();
-      pixman_transform_t t;
-      t.matrix[0][0] = pixman_double_to_fixed(inv.a);
-      t.matrix[0][1] = pixman_double_to_fixed(inv.c);
-      t.matrix[0][2] = pixman_double_to_fixed(inv.tx);
-      t.matrix[1][0] = pixman_double_to_fixed(inv.b);
-      t.matrix[1][1] = pixman_double_to_fixed(inv.d);
-      t.matrix[1][2] = pixman_double_to_fixed(inv.ty);
-      t.matrix[2][0] = t.matrix[2][1] = 0;
-      t.matrix[2][2] = pixman_fixed_1;
-      pixman_image_set_transform(src, &t);
-      pixman_image_set_filter(src, PIXMAN_FILTER_BILINEAR, nullptr, 0);
-    }
-    if (item.clip) {
-      Rect c = toSurface.mapRect(*item.clip);
-      x0 = std::max(x0, static_cast<int>(std::lround(c.x)));
-      y0 = std::max(y0, static_cast<int>(std::lround(c.y)));
-      x1 = std::min(x1, static_cast<int>(std::lround(c.right())));
-      y1 = std::min(y1, static_cast<int>(std::lround(c.bottom())));
-    }
-    x0 = std::max(x0, 0);
-    y0 = std::max(y0, 0);
-    x1 = std::min(x1, w);
-    y1 = std::min(y1, h);
-    if (x1 > x0 && y1 > y0)
-      pixman_image_composite32(PIXMAN_OP_OVER, src, mask, dst, x0 + sx, y0 + sy, 0, 0, x0, y0, x1 - x0, y1 - y0);
-    if (mask) pixman_image_unref(mask);
-    pixman_image_unref(src);
-  }
-  pixman_image_unref(dst);
-  return out;
-}
+std::vector<std::uint32_t> reference(const DrawList& list, int w, int h) { return testing::drawPlainly(list, w, h); }
 
 // The first pixel where the renderer and the reference differ, or "" when none does.
 std::string firstDifference(const SoftwareRenderer& r, const std::vector<std::uint32_t>& expected) {
@@ -152,6 +95,43 @@ TEST(DrawingPaths, OneColourPicturesAreFillsWithTheirPixelsExactly) {
       SoftwareRenderer r(1600, 960);
       r.render(list);
       EXPECT_EQ(firstDifference(r, reference(list, 1600, 960)), "");
+    }
+  }
+}
+
+// A scene like a game view under the hub's page: a full-screen page, a full-screen background over
+// it, opaque furniture over pictures it hides, turned and scaled props, faded and clipped ones, a
+// dimming overlay; frame after frame one prop moves, one turns and the rest stand still.
+TEST(DrawingPaths, ShortCutsGiveThePlainPixelsFrameAfterFrame) {
+  std::mt19937 rng(21);
+  auto uni = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
+  const ImagePtr page = opaqueImage(1600, 960, 1), background = opaqueImage(1600, 960, 2);
+  const ImagePtr board = opaqueImage(400, 300, 3), dim = uniformImage(1600, 960, 0x9e080c11u);
+  for (int scene = 0; scene < 3; ++scene) {
+    DrawList list{at(page, 0, 0), at(background, 0, 0)};
+    list.push_back(at(blob(120, 90, 0x884422), 120, 110));  // hidden by the board
+    list.push_back(at(board, 100, 100));
+    for (int i = 0; i < 40; ++i) {
+      const bool turned = i % 3 == 0;
+      DrawItem it = at(i % 4 == 1 ? opaqueImage(60, 50, static_cast<std::uint32_t>(i)) : blob(static_cast<int>(uni(30, 200)), static_cast<int>(uni(30, 200)), static_cast<std::uint32_t>(rng()) & 0xffffff),
+                       std::round(uni(-20, 760)), std::round(uni(-20, 440)), turned ? uni(0.6, 1.5) : 1,
+                       turned ? uni(0.6, 1.5) : 1, turned ? uni(-50, 50) : 0, i % 5 == 0 ? 0.6f : 1.0f);
+      if (i % 7 == 0) it.clip = Rect{uni(0, 400), uni(0, 240), 300, 200};
+      list.push_back(it);
+    }
+    if (scene == 1) list.push_back(at(dim, 0, 0, 1, 1, 0, 0.8f));
+    if (scene == 2) list.push_back(at(board, 0, 0, 4, 3.2));  // a scaled picture over everything
+    SoftwareRenderer r(1600, 960);
+    r.setMaxThreads(scene == 0 ? 1 : 8);
+    for (int frame = 0; frame < 6; ++frame) {
+      SCOPED_TRACE("scene " + std::to_string(scene) + ", frame " + std::to_string(frame));
+      if (frame == 2) r.invalidate();  // a full repaint from the cached resamplings
+      if (frame >= 3) {
+        list[5].transform.tx += 13.4;                                            // moves
+        list[6].transform = list[6].transform * Affine::compose(0, 0, 1, 1, 3);  // turns
+      }
+      r.render(list);
+      ASSERT_EQ(firstDifference(r, reference(list, 1600, 960)), "");
     }
   }
 }

@@ -71,6 +71,19 @@ def symbol(name, cls=None, frames=None, labels=None, stops=None, layers=None, co
     return s
 
 
+LANGUAGES = ["english", "arabic", "danish", "french", "german", "greek", "italian", "japanese", "korean", "malay",
+             "polish", "portuguese", "russian", "spanish", "swedish", "turkish", "vietnamese", "Chinesesimplified",
+             "Chinesetraditional", "dutch"]
+
+
+def lang_text(name, key, comment=None):
+    """A text of the library's texts.json shown in the current language: a LangFrameMc whose frame
+    per language (labelled with its name) holds that language's baked picture of `key`."""
+    frames = [pic("text.%s.%s" % (key, lang), frames=i + 1) for i, lang in enumerate(LANGUAGES)]
+    return symbol(name, "LangFrameMc", len(LANGUAGES), {i + 1: lang for i, lang in enumerate(LANGUAGES)},
+                  range(1, len(LANGUAGES) + 1), [("text", frames)], comment)
+
+
 def view_layers(stack):
     """Layers of a controller whose frames are views: stack {frame: [placement...]} bottom to top;
     the i-th placement of every frame goes on layer "view<i>", spanning that frame alone."""

@@ -14,8 +14,10 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "assets", "clips")
 sys.path.insert(0, os.path.normpath(os.path.join(HERE, "..", "..", "..", "tools")))
-from mvkit.clips import pic, sym, hit, symbol, view_layers, write_library  # noqa: E402
+from mvkit.clips import pic, sym, hit, symbol, lang_text, stacked, view_layers, write_library  # noqa: E402
 from mvkit import screen  # noqa: E402
+sys.path.insert(0, HERE)
+from items_shown import ITEM_SHOWN  # noqa: E402
 
 ITEM_PICTURES = {
     1: "item-1-ladder", 2: "item-2-cup", 3: "item-3-box-crate", 4: "item-4-rocket", 5: "item-5-bottle",
@@ -31,8 +33,11 @@ ITEM_PICTURES = {
 
 def item(n, x, y, size, name=None, frames=None, **kw):
     """Item n's picture filling the square (x, y, size): an instance of ItemPic<n>, so that it is a
-    pointer target of its own (a pick-up child)."""
-    return sym(f"ItemPic{n}", x + size / 2, y + size / 2, frames=frames, name=name, scale=round(size / 64, 4), **kw)
+    pointer target of its own (a pick-up child); above 64 units ItemPicLarge<n>, drawn at the largest
+    size a scene shows the item at (items_shown.py), so that it stays crisp."""
+    assert size <= ITEM_SHOWN[n], f"item {n} shown at {size}: raise ITEM_SHOWN[{n}] in items_shown.py"
+    kind = "ItemPicLarge" if size > 64 else "ItemPic"
+    return sym(f"{kind}{n}", x + size / 2, y + size / 2, frames=frames, name=name, scale=round(size / 64, 4), **kw)
 
 
 def write(filename, symbols, comment):
@@ -47,6 +52,9 @@ common = []
 for n, p in ITEM_PICTURES.items():
     common.append(symbol(f"ItemPic{n}", layers=[("item", [pic(p, quiet=False)])],
                         comment=f"Item {n} drawn around its centre (64 x 64)."))
+    common.append(symbol(f"ItemPicLarge{n}", layers=[("item", [pic(f"item-{n}-large", quiet=False,
+                                                                      scale=round(64 / ITEM_SHOWN[n], 6))])],
+                        comment=f"Item {n} around its centre (64 x 64), drawn for sizes up to {ITEM_SHOWN[n]}."))
 
 dial_frames = [pic(f"lock-dial-digit-{k % 10}", frames=k, quiet=False) for k in range(1, 11)]
 common.append(symbol("G1Dial", frames=10, stops=range(1, 11), layers=[("digit", dial_frames)],
@@ -495,9 +503,15 @@ content[64].append(sym("Lock2Mc", name="lock2"))
 content[65].append(sym("AmcMc", name="amc"))
 
 
-# screens
+# screens: the title, the instructions and their words (texts.json, in the current language)
+words = [lang_text("G1Title", "title", "The start screen's title on its board."),
+         lang_text("G1RibbonTitle", "ribbon_title", "The title on the instructions panel's ribbon."),
+         lang_text("G1Instructions", "instructions", "The instructions on the panel's paper bed.")]
+content[1] += [pic("title-board", 40, 44), sym("G1Title", 80, 60, name="title", mouseEnabled=False)]
 nav = {f: [] for f in VIEWS}  # back arrow, close button, screen buttons; above the hotspots
 content[11].append(screen.instructions_panel())
+content[11] += [sym("G1RibbonTitle", 240, 53.75, mouseEnabled=False), sym("G1Instructions", 90, 184.5, name="lines",
+                                                                         mouseEnabled=False)]
 nav[1] += screen.start_buttons()
 nav[11].append(screen.instructions_button())
 content[76].append(screen.score_panel())
@@ -534,4 +548,55 @@ controller = symbol("GameMc_20", "GameMc_20", 76, labels, stops, layers,
 root = symbol("Game1", "Game1", 1, None, [1], [("gameMc", [sym("GameMc_20", name="gameMc")])],
               "Game 1's module root: one frame holding the controller gameMc.")
 write("game1_controller.json", [root, controller], GEN + " With the framework's furniture.")
+
+
+# ---- the hints: what the open card of hint<N> shows (HintCard<N>, in the card's space) ----
+
+ART = os.path.join(HERE, "..", "assets", "art")
+
+
+def view_box(picture):
+    """The viewBox (x, y, w, h) of one of the game's pictures."""
+    import glob
+    import re
+    path = (glob.glob(os.path.join(ART, "**", picture + ".svg"), recursive=True) + [None])[0]
+    assert path, "no picture " + picture
+    head = open(path).read(600)
+    return [float(v) for v in re.search(r'viewBox="([^"]+)"', head).group(1).split()]
+
+
+def thumb(picture, x, y, w=98, h=59):
+    """A picture fitted into the box (x, y, w, h), centred: where a step happens or where its clue is."""
+    vx, vy, vw, vh = view_box(picture)
+    k = min(w / vw, h / vh)
+    return pic(picture, round(x + (w - vw * k) / 2 - vx * k, 2), round(y + (h - vh * k) / 2 - vy * k, 2),
+               scale=round(k, 4))
+
+
+def used(items):
+    """The items the step uses, side by side in the card's left part (x 52..146, y 18..80)."""
+    size = {1: 58, 2: 44, 3: 30, 4: 23}[len(items)]
+    gap = (94 - size * len(items)) / (len(items) + 1)
+    return [item(n, round(52 + gap + k * (size + gap), 2), 49 - size / 2, size) for k, n in enumerate(items)]
+
+
+# hint: (what to use: item numbers or a view's picture, where it goes: a view's picture)
+HINT_STEPS = {
+    1: ([5, 4, 6], "launch-pad"), 2: ([8], "grouper"), 3: ([14], "clam-top"), 4: ([17], "mirror-on-bracket"),
+    5: ([9], "inner-anchor"), 20: ("kite", "closeup-chest"), 21: ("inner-anchor", "safe-door"),
+    22: ("closeup-fish-rock", "stone-slab"), 23: ("clue-7-glow", "cabinet-door-left"),
+    24: ("closeup-hull-marks", "closeup-counter-panel"), 25: ([12, 16, 15, 18], "socket-board"),
+    26: ("inner-cup", "inner-box-lock-1"), 27: ("closeup-boat", "inner-box-lock-2"),
+    28: ([1], "closeup-cabin-wall"), 29: ([10], "seabed"),
+}
+assert sorted(HINT_STEPS) == sorted(HINTS.values())
+for n, (what, where) in sorted(HINT_STEPS.items()):
+    first = used(what) if isinstance(what, list) else [thumb(what, 48, 20)]
+    words.append(lang_text(f"G1Hint{n}Words", f"hint{n}", f"The words of hint {n}."))
+    words.append(symbol(f"HintCard{n}", layers=stacked("what", first) + [
+        ("arrow", [pic("hint-arrow", 151, 49)]), ("where", [thumb(where, 188, 20)]),
+        ("words", [sym(f"G1Hint{n}Words", 50, 90, mouseEnabled=False)])],
+        comment=f"Hint {n} on its open card: what to use, an arrow, where; its words below."))
+
+write("game1_words.json", words, GEN + " The title, the instructions and the fifteen hint cards.")
 print("wrote game1_common.json, game1_scenes.json, game1_locks.json, game1_controller.json")

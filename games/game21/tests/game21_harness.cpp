@@ -21,7 +21,7 @@ void Game::open() {
     if (!root) throw std::runtime_error("game 21 did not build");
     fw::ModuleRoot* raw = root.get();
     d.stage().root().addChild(std::move(root));
-    raw->getAccess(hub, mv::amf::Object::create({{"ycon", true}}), "english");
+    raw->getAccess(hub, mv::amf::Object::create({{"ycon", true}}), language);
     return nullptr;
   });
 }

@@ -75,6 +75,7 @@ class Game {
   int clicks() { return driver_->soundCount("click_21"); }
 
   Hub hub;
+  std::string language = "english";  // handed to getAccess
 
  private:
   std::unique_ptr<mv::testing::Driver> driver_;

@@ -110,5 +110,19 @@ TEST(Hints, FreeHintsOpenAndCloseWithoutPaymentAndTheirBadgeComesBack) {
   EXPECT_TRUE(g.d().visible("gameMc.hint1.reduced"));
 }
 
+TEST(Texts, TheTitleInstructionsAndHintCardsSpeakTheHubsLanguage) {
+  for (const char* language : {"arabic", "japanese", "german"}) {
+    Game g;
+    g.language = language;
+    g.open();
+    g.wait(20);
+    EXPECT_EQ(g.d().currentLabel("gameMc.gametitle.[0]"), language) << "the start screen stood before the language came";
+    g.newGame();
+    g.resume("zoom2", {});
+    g.go("hint1");
+    EXPECT_EQ(g.d().currentLabel("gameMc.hint1.words.[0]"), language) << "the open card's words";
+  }
+}
+
 }  // namespace
 }  // namespace g21test

@@ -21,9 +21,9 @@ def dial_frame(k):
 def lock_box(k):
     """(x, y, w, h) of lock k's body in its view."""
     n = len(LOCKS[k][2])
-    w = max(340, n * (DIAL_W + DIAL_GAP) + 90)
-    h = 300
-    return (350 - w / 2, 92, w, h)
+    w = max(340, n * (DIAL_W + DIAL_GAP) + 50)
+    h = 290
+    return (350 - w / 2, 104, w, h)
 
 
 def dial_positions(k):

@@ -124,8 +124,11 @@ def make_holders():
                                                       R(-22, -16, 44, 20, IRON[1], stroke=dk(IRON[1]), sw=2, rx=6)])()
 
 
+LEAF_PATH = "M0 0 Q50 -40 116 0 Q50 40 0 0 Z"
+
+
 def make_props():
-    draw("leaf", 120, 70, 0, -35)(lambda: [P("M0 0 Q50 -40 116 0 Q50 40 0 0 Z", GREEN[1], stroke=dk(GREEN[1]), sw=2.5),
+    draw("leaf", 120, 70, 0, -35)(lambda: [P(LEAF_PATH, GREEN[1], stroke=dk(GREEN[1]), sw=2.5),
                                            P("M4 0 Q60 -2 110 0", "none", stroke=dk(GREEN[1]), sw=2)])()
     draw("leaf-turned", 120, 70, 0, -35)(lambda: [P("M0 0 Q50 -30 116 0 Q50 30 0 0 Z", GREEN[2], stroke=dk(GREEN[1]), sw=2.5),
                                                   P("M4 0 Q60 2 110 0", "none", stroke=GREEN[1], sw=2),
@@ -158,7 +161,13 @@ def make_props():
                                                          T(0, 20, "1 2 1 7 1 5 4 8 3 3", 44), L(-260, 60, 260, 60, "#d8c8a4", 2)])()
 
 
+def make_badge():
+    draw("hint-free-badge", 40, 32, -20, -16)(lambda: [R(-18, -13, 36, 26, GREEN[1], stroke=dk(GREEN[1]), sw=2, rx=13),
+                                                        C(6, 0, 8, BRASS, stroke=dk(BRASS), sw=1.5), T(-6, 6, "0", 16, fill=PAPER[1])])()
+
+
 def make_all():
+    make_badge()
     make_devices()
     make_panel()
     make_ring()

@@ -18,21 +18,22 @@ HOTSPOTS = {
               "zoom5": (418, 182, 92, 58), "zoom23": (402, 300, 128, 112), "zoom25": (560, 92, 104, 84),
               "zoom10": (556, 352, 108, 76), "main4": (292, 44, 92, 120)},
     "main2": {"zoom6": (36, 70, 150, 120), "zoom4": (210, 60, 150, 88), "zoom19": (382, 66, 84, 56),
-              "zoom26": (492, 56, 70, 74), "zoom24": (590, 80, 90, 120), "zoom2": (36, 214, 92, 76),
-              "zoom15": (150, 220, 140, 150), "zoom11": (310, 170, 70, 70), "zoom13": (406, 236, 100, 60),
+              "zoom26": (492, 56, 70, 74), "zoom24": (590, 80, 90, 120), "zoom2": (62, 226, 84, 70),
+              "zoom15": (166, 220, 136, 150), "zoom11": (310, 170, 70, 70), "zoom13": (406, 236, 100, 60),
               "zoom7": (402, 306, 118, 40), "zoom21": (530, 298, 146, 104), "zoom28": (400, 150, 88, 70)},
     "main3": {"zoom12": (36, 70, 190, 130), "zoom17": (250, 74, 96, 96), "zoom27": (372, 70, 200, 74),
               "zoom16": (592, 110, 88, 220), "zoom8": (60, 290, 110, 60), "zoom9": (250, 250, 80, 70),
-              "zoom20": (350, 250, 120, 70), "zoom14": (470, 300, 110, 90)},
+              "zoom20": (350, 262, 120, 68), "zoom14": (470, 300, 110, 90)},
     "main4": {"main1": (300, 382, 120, 80)},
 }
 ARROWS = {"main1": ("main3", "main2"), "main2": ("main1", "main3"), "main3": ("main2", "main1"), "main4": (None, None)}
 
 # Pictures the rooms' view scripts hide, and the controller's pick-up in main2.
-ROOM_ITEMS = {"main1": [("pt1", 1, 258, 288, 56)], "main2": [("pt17", 17, 300, 328, 66)],
-              "main3": [("pt7", 7, 290, 276, 40)]}
-# Scene clips standing in rooms: (instance, symbol, x, y, scale).
-ROOM_CLIPS = {"main1": [("cmc", "SequenceTwinMc", 578, 196, 0.3)], "main4": [("cmc", "JewelLidTwin", 450, 226, 0.5)]}
+ROOM_ITEMS = {"main1": [("pt1", 1, 258, 288, 56)], "main2": [("pt17", 17, 300, 342, 66)],
+              "main3": [("pt7", 7, 290, 312, 40)]}
+# Scene clips standing in rooms: (instance, symbol, x, y, scale) of the instance; the panel's art
+# starts at (200, 70) of its clip, the lid's at (160, 120).
+ROOM_CLIPS = {"main1": [("cmc", "SequenceTwinMc", 518, 175, 0.3)], "main4": [("cmc", "JewelLidTwin", 358, 138, 0.35)]}
 
 # Which room each close-up belongs to (its ground), and its surface.
 ZOOMS = {
@@ -54,3 +55,7 @@ LOCKS = {
     9: ("zoom14", "cabinet", "3421", 8, [12]), 10: ("zoom16", "locker", "321", 14, [13]),
     11: ("zoom21", "pantry", "1217154833", 8, [15]),
 }
+
+# The leaves' angles in zoom24 (the pot plant, leaves 1-4) and zoom26 (the herbs, leaves 5-7).
+LEAVES_POT = [-150, -110, -70, -30]
+LEAVES_HERBS = [-150, -90, -30]

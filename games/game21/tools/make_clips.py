@@ -4,13 +4,21 @@ Change this script and run it again rather than editing the JSON; ../MAP.md list
 import math
 import os
 
-from clipkit import pic, sym, hit, text, symbol, write, screen
-from layout import FRAMES, UNUSED, LAST_VIEW, HOTSPOTS, ARROWS, ROOM_ITEMS, ROOM_CLIPS, ZOOMS, LOCKS
+import sys
+
+sys.path.insert(0, os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools")))
+from mvkit.clips import pic, sym, hit, symbol, write_library  # noqa: E402
+from mvkit import screen  # noqa: E402
+from layout import FRAMES, UNUSED, LAST_VIEW, HOTSPOTS, ARROWS, ROOM_ITEMS, ROOM_CLIPS, ZOOMS, LOCKS, LEAVES_POT, LEAVES_HERBS
 from art_items import ITEM_NAMES, item_picture
 from art_locks import lock_box, dial_positions, DIAL_W, DIAL_H
 
 GEN = "Written by tools/make_clips.py; change the script and run it again."
-LIGHT, DARK = "#f7efdc", "#2b1d14"
+CLIPS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "clips")
+
+
+def write(filename, symbols, comment):
+    write_library(os.path.join(CLIPS, filename), symbols, comment)
 
 
 def item(n, cx, cy, size, name=None, frames=None, **kw):
@@ -52,6 +60,18 @@ for name, picture in (("RingButtonOuter", "ring-button-outer"), ("RingButtonInne
     common.append(symbol(name, frames=4, stops=[1], layers=[("art", [pic(picture, frames=[1, 4], quiet=False,
                                                                             keys=[{"frame": 2, "scale": 0.84}, {"frame": 4, "scale": 1}])])],
                          comment="A ring's turn button: frames 2-4 the press, back to a stop on frame 1."))
+# Each language text in a wrapper that shows the module's language when it is created.
+TEXT_KEYS = ["title", "instructions"] + ["hint%d" % n for n in range(1, 17)]
+for key in TEXT_KEYS:
+    common.append(symbol("Words_" + key, "LangFrameMc", layers=[("words", [sym("text." + key, mouseEnabled=False)])]))
+# The start screen stands before the hub hands over its language; its title looks again.
+common.append(symbol("StartWords_title", "StartWordsMc", layers=[("words", [sym("text.title", mouseEnabled=False)])]))
+
+
+def words(key, x, y, **kw):
+    return sym("Words_" + key, x, y, mouseEnabled=False, **kw)
+
+
 write("game21_common.json", common, GEN + " Items, the dial, the inventory slot, the fly-in and wrappers.")
 
 # ---- dial locks ------------------------------------------------------------------------------
@@ -180,20 +200,20 @@ scenes.append(symbol("CupSetMc", None, 3, {3: "a3"}, [1, 2, 3], [
     ("tray", [pic("cupset-tray", 120, 120, frames=[1, 3])])] +
     [("c%d" % (k + 1), [sym("CupMc%d" % (k + 1), x, y, frames=[1, 3], name="c%d" % (k + 1))]) for k, (x, y) in enumerate(CUP_SPOTS)] + [
     ("cupset", [sym("CupsetButtonPic", 400, 399, frames=[2, 2], name="cupset")]),
-    ("code", [pic("cupset-code", 250, 56, frames=[3, 3])])],
+    ("code", [pic("cupset-code", 250, 366, frames=[3, 3])])],
     "The cup set (iner5): the cups c1..c4 show when taken; 2 its button cupset; a3 (3) the card 2413."))
 for k in range(1, 5):
     last = 12 if k == 4 else 13
     scenes.append(symbol("CupMc%d" % k, None, last, {last: "a2"}, [1, last], [
         ("dot", [pic("cupset-dot-%d" % k, 0, -14, frames=[2, last])]),
         ("cup%d" % k, [sym("CupPic%d" % k, 0, 0, frames=[1, last], name="cup%d" % k,
-                          keys=[{"frame": 2}, {"frame": last - 3, "y": -96, "rotation": -18}])])],
+                          keys=[{"frame": 2}, {"frame": last - 3, "y": -64, "rotation": -10}])])],
         "Cup %d of the set: 2 locks, %d unlocks, a2 (%d) lifted off its dot." % (k, last - 1, last)))
 scenes.append(symbol("ClipHolderMc", None, 12, {12: "a2"}, [1, 12], [
-    ("page", [pic("notepad-page", 240, 50, frames=[1, 12])]),
-    ("cover", [pic("notepad-cover", 240, 50, frames=[1, 11], keys=[{"frame": 2}, {"frame": 11, "scaleY": 0.02}])]),
-    ("c1", [sym("ClipMc1", 320, 56, frames=[1, 12], name="c1")]),
-    ("c2", [sym("ClipMc2", 480, 56, frames=[1, 12], name="c2")])],
+    ("page", [pic("notepad-page", 240, 84, frames=[1, 12])]),
+    ("cover", [pic("notepad-cover", 240, 84, frames=[1, 11], keys=[{"frame": 2}, {"frame": 11, "scaleY": 0.02}])]),
+    ("c1", [sym("ClipMc1", 320, 90, frames=[1, 12], name="c1")]),
+    ("c2", [sym("ClipMc2", 480, 90, frames=[1, 12], name="c2")])],
     "The note pad's clip holder (iner1): both clips off, 2-11 the cover lifts, a2 (12) the page with 954."))
 for k, opener in ((1, "clip"), (2, "clipa")):
     scenes.append(symbol("ClipMc%d" % k, None, 12, {12: "a2"}, [1, 12], [
@@ -212,7 +232,7 @@ for k in range(1, 5):
     scenes.append(symbol("Object%dMc" % k, None, 2, {2: "a2"}, [1, 2], [
         ("jar", [pic("jar-%d" % k, frames=[1, 2])]),
         ("obj%d" % k, [sym("JarLidPic", 0, -150, frames=1, name="obj%d" % k)]),
-        ("lid", [pic("jar-lid", 70, -14, frames=2, rotation=-20)])],
+        ("lid", [pic("jar-lid", 40, -176, frames=2, rotation=24)])],
         "Jar %d: tapped, its lid comes off (a2)." % k))
 for k in range(1, 3):
     scenes.append(symbol("Sticker%dMc" % k, None, 16, {16: "a2"}, [1, 16], [
@@ -236,14 +256,26 @@ write("game21_scenes.json", scenes, GEN + " Drop targets, the door, the panel, t
 HINT_PICTURES = {1: "leverdev-lever", 2: "drawer-1-open", 3: "dial-5", 4: "knobdev-knob", 5: "seq-button-1",
                  6: "leverdev-code", 7: "notepad-clip", 8: "ring-cell-marked", 9: "jewel-cap", 10: "cupset-button",
                  11: "leaf", 12: "jar-lid", 13: "knobdev-code", 14: "clipnote-folded", 15: "ring-button-outer", 16: "jewel-chain"}
-hints = []
+ART = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "art")
+
+
+def fit(picture, cx, cy, w, h, **kw):
+    """A picture scaled into the box w x h centred on (cx, cy), from its viewBox."""
+    import re
+    with open(os.path.join(ART, picture + ".svg")) as fh:
+        ox, oy, pw, ph = (float(v) for v in re.search(r'viewBox="([^"]+)"', fh.read()).group(1).split())
+    s = min(w / pw, h / ph)
+    return pic(picture, round(cx - (ox + pw / 2) * s, 2), round(cy - (oy + ph / 2) * s, 2), scale=round(s, 4), **kw)
+
+
+hints = [symbol("FreeBadge", layers=[("art", [pic("hint-free-badge")])], comment="The badge of a free hint.")]
 for n in range(1, 17):
     hints.append(symbol("HintCard%d" % n, "HintButtonMc", 2, None, [1, 2], [
         ("card", [pic("hint-card", -328, -22, frames=2)]),
-        ("picture", [pic(HINT_PICTURES[n], -292, 22, frames=2, scale=0.45)]),
-        ("words", [sym("text.hint%d" % n, -222, 8, frames=2, mouseEnabled=False)]),
+        ("picture", [fit(HINT_PICTURES[n], -178, 84, 120, 62, frames=2)]),
+        ("words", [words("hint%d" % n, -270, 6, frames=2, name="words")]),
         ("button", [pic("hint-closed", frames=1, quiet=False), pic("hint-open", frames=2, quiet=False)]),
-        ("reduced", [sym("FwPriceBadge", 17, -17, frames=[1, 2], name="reduced")])],
+        ("reduced", [sym("FreeBadge", 17, -17, frames=[1, 2], name="reduced")])],
         "Hint %d: frame 1 closed, frame 2 open on its card." % n))
 write("game21_hints.json", hints, GEN + " The sixteen hint buttons with their cards.")
 
@@ -257,12 +289,12 @@ INNER_GROUNDS = {"iner6": "inner-puzzle-eleven", "iner10": "inner-clue-paper", "
 ZOOM_CLIPS = {
     "zoom2": [sym("LeverDeviceMc", name="lmc")], "zoom11": [sym("KeyBoxMc", name="dmc")], "zoom15": [sym("KnobDeviceMc", name="dmc")],
     "zoom17": [sym("SequencePanelMc", name="cmc")], "zoom18": [sym("SequenceCloseMc", -80, -50, name="cmc", scale=1.3)],
-    "zoom19": [sym("Lock8Twin", name="lock8")], "zoom20": [sym("Lock5StateMc", 190, 40, name="smc", scale=0.55)],
-    "zoom22": [sym("ExitDoorMc", name="dmc"), pic("exit-bar", 160, 226, name="bg")],
+    "zoom19": [sym("Lock8Twin", name="lock8")], "zoom20": [sym("Lock5StateMc", 190, 79, name="smc", scale=0.55)],
+    "zoom22": [sym("ExitDoorMc", name="dmc"), pic("exit-bar", 160, 150, name="bg")],
     "zoom23": [sym("Drawer%dMc" % k, 250, 120 + 110 * (k - 1), name="drawer%d" % k) for k in range(1, 4)],
-    "zoom24": [sym("Leaf%dMc" % k, 350, 330, name="leafmc%d" % k, rotation=-160 + 40 * (k - 1) + 10, scale=1.5) for k in range(1, 5)],
+    "zoom24": [sym("Leaf%dMc" % k, 350, 330, name="leafmc%d" % k, rotation=LEAVES_POT[k - 1], scale=1.5) for k in range(1, 5)],
     "zoom25": [sym("Sticker1Mc", 250, 170, name="stickermc1"), sym("Sticker2Mc", 500, 330, name="stickermc2")],
-    "zoom26": [sym("Leaf%dMc" % k, 350, 320, name="leafmc%d" % k, rotation=-150 + 60 * (k - 5), scale=1.5) for k in range(5, 8)],
+    "zoom26": [sym("Leaf%dMc" % k, 350, 320, name="leafmc%d" % k, rotation=LEAVES_HERBS[k - 5], scale=1.5) for k in range(5, 8)],
     "zoom27": [sym("Object%dMc" % k, 130 + 145 * (k - 1), 356, name="objmc%d" % k) for k in range(1, 5)],
     "zoom28": [sym("Lock10StateMc", 190, 60, name="smc", scale=0.5)],
     "zoom1": [item(1, 330, 290, 180, name="pt1")], "zoom9": [item(7, 350, 310, 150, name="pt7")],
@@ -283,7 +315,7 @@ for label, f in FRAMES.items():
         for name, (x, y, w, h) in HOTSPOTS[label].items():
             s.append(hit(name, x, y, w, h))
         for name, symb, x, y, scale in ROOM_CLIPS.get(label, []):
-            s.append(sym(symb, x - 200 * scale, y - 70 * scale, name=name, scale=scale))
+            s.append(sym(symb, x, y, name=name, scale=scale))
         left, right = ARROWS[label]
         if left:
             s.append(sym("FwRoomLeft", 6, 200, name=left))
@@ -292,22 +324,21 @@ for label, f in FRAMES.items():
     elif label.startswith("zoom"):
         s.append(pic("closeup-%s" % label))
         s += ZOOM_CLIPS.get(label, [])
-        s.append(sym("FwBackArrow", 313, 436, name="downbtn"))
+        s.append(screen.back_arrow())
     elif label.startswith("iner"):
         s.append(pic(INNER_GROUNDS.get(label, "inner-ground")))
         s += ZOOM_CLIPS.get(label, [])
-        s.append(sym("FwCloseButton", 682, 68, name="closeBtn"))
+        s.append(screen.close_button())
     if label in HINT_VIEWS:
         n = HINT_VIEWS[label]
         s.append(sym("HintCard%d" % n, 630, 70, name="hint%d" % n))
 
-views[1] += [pic("screen-start"), sym("text.title", 100, 40, mouseEnabled=False),
-             sym("FwPlayButton", 270, 232, name="playbtn"), sym("FwContinueStart", 180, 310, name="continuebtn"),
-             sym("StartPopupMc", 180, 100, name="sharedPopup")]
-views[11] += [pic("screen-start"), pic("instructions-panel", 90, 50), sym("text.instructions", 140, 130, mouseEnabled=False),
-              sym("FwGoButton", 620, 350, name="backbtn")]
-views[74] += [pic("screen-cong"), pic("score-panel", 235, 92), text("score", 335, 156, 206, 52, 40, LIGHT),
-              sym("FwPlayAgainButton", 340, 300, name="playagnbtn"), sym("FwMenuBigButton", 460, 300, name="MainMeneumc")]
+views[1] += [pic("screen-start"), sym("StartWords_title", 100, 40, name="gametitle", mouseEnabled=False),
+             *screen.start_buttons()]
+views[11] += [pic("screen-start"), screen.instructions_panel(), words("title", 200, 58, scale=0.5),
+              words("instructions", 90, 140, name="instructions"),
+              screen.instructions_button()]
+views[74] += [pic("screen-cong"), screen.score_panel(), screen.score_text(), *screen.end_buttons()]
 
 layers = []
 depth = max(len(s) for s in views.values())
@@ -320,21 +351,7 @@ for i in range(depth):
             ps.append(p)
     layers.append(("view%d" % (i + 1), ps))
 
-G = [FRAMES["game"], LAST_VIEW]
-layers += [("hud", [sym("FwHud", frames=G)]),
-           ("timeText", [text("timeText", 114, 9, 67, 22, 16, LIGHT, frames=G)]),
-           ("txtCoins", [text("txtCoins", 218, 9, 67, 22, 16, LIGHT, frames=G)]),
-           ("txtObject", [text("txtObject", 314, 9, 262, 22, 15, DARK, frames=G)]),
-           ("pausebut", [sym("FwPauseButton", 4, 2, name="pausebut", frames=G)]),
-           ("btnMute", [sym("FwMuteButton", 44, 2, name="btnMute", frames=G)]),
-           ("lang", [sym("LangButtonMc", 604, 2, name="langbtn", frames=G)]),
-           ("walk", [sym("WalkthroughButtonMc", 643, 2, name="walkbtn", frames=G)]),
-           ("rate", [sym("RatingButtonMc", 682, 2, name="ratebtn", frames=G)]),
-           ("share", [sym("ShareButtonMc", 721, 2, name="sharebtn", frames=G)]),
-           ("menu", [sym("MainMenuButtonMc", 760, 2, name="menubtn", frames=G)]),
-           ("mcContent", [sym("FwInventory", 679, 70, name="mcContent", frames=G)]),
-           ("mcScrollbar", [sym("ScrollbarMc", 787, 76, name="mcScrollbar", frames=G)]),
-           ("pauseMc", [sym("PausePanelMc", name="pauseMc", frames=G)])]
+layers += screen.furniture([FRAMES["game"], LAST_VIEW])
 
 labels = {f: l for l, f in FRAMES.items()}
 stops = sorted(set(FRAMES.values()) | set(UNUSED))

@@ -110,7 +110,7 @@ def main():
     for n in range(1, 17):
         words = HINTS.get(n) or {lang: "%s: %s" % (CODE[lang], WHERE[n][lang]) if lang not in ("japanese", "Chinesesimplified", "Chinesetraditional")
                                  else "%s：%s" % (CODE[lang], WHERE[n][lang]) for lang in LANGS}
-        texts["hint%d" % n] = dict(words, style={"size": 17, "color": "#2b1d14", "width": 190, "align": "left"})
+        texts["hint%d" % n] = dict(words, style={"size": 17, "color": "#2b1d14", "width": 230, "align": "left"})
     with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "texts.json"), "w") as f:
         json.dump(texts, f, ensure_ascii=False, indent=1)
         f.write("\n")

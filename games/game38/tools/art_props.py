@@ -1,6 +1,6 @@
 """Pictures of game 38's scene clips: locks and dials, the press and the plate, the boards, the
 targets, the click-open props, the clues, the bear and the boat. Clue digits are at least 24 high."""
-from lodge import (BRASS, CLAY, INK, IRON, LEAF_L, LEAF_M, PAPER, Pic, RED, SAND, SEA_D, SEA_M, SKY, STONE_D,
+from lodge import (LEAF_D, BRASS, CLAY, INK, IRON, LEAF_L, LEAF_M, PAPER, Pic, RED, SAND, SEA_D, SEA_M, SKY, STONE_D,
                    STONE_L, STONE_M, WOOD_D, WOOD_L, WOOD_M, circle, darker, ellipse, g, lighter, line, mix, path,
                    planks, poly, rect, text)
 import art_items
@@ -122,11 +122,11 @@ def boards():
     p = Pic("claybox-lid", 420, 90)
     p.add(rect(2, 2, 416, 86, WOOD_L, rx=10), rect(180, 36, 60, 20, BRASS, rx=4, sw=1.5))
     p.save()
-    p = Pic("clay-hollow", 80, 80, -40, -40)
-    p.add(circle(0, 0, 30, darker(WOOD_M, 0.45), stroke=darker(WOOD_M, 0.3), sw=2))
+    p = Pic("clay-hollow", 60, 60, -30, -30)
+    p.add(circle(0, 0, 27, darker(WOOD_M, 0.45), stroke=darker(WOOD_M, 0.3), sw=2))
     p.save()
-    p = Pic("clay-filled", 80, 80, -40, -40)
-    p.add(circle(0, 0, 30, CLAY), path("M-14,-10 C-6,-18 8,-18 14,-10", "none", stroke=lighter(CLAY, 0.4), sw=3))
+    p = Pic("clay-filled", 60, 60, -30, -30)
+    p.add(circle(0, 0, 27, CLAY), path("M-14,-10 C-6,-18 8,-18 14,-10", "none", stroke=lighter(CLAY, 0.4), sw=3))
     p.save()
     digits_plate("clue-claybox", "42531", tone=SAND)
     # coin board
@@ -148,6 +148,14 @@ def targets():
     p = Pic("bridge-creek", 710, 440, 0, 40)
     p.add(rect(0, 40, 710, 440, p.grad(lighter(LEAF_L, 0.1), LEAF_M), stroke=None))
     p.add(path("M180,40 C230,200 200,330 240,480 L470,480 C430,330 470,200 420,40 Z", SEA_M, stroke=darker(SEA_M), sw=2))
+    for i in range(7):
+        y = 80 + i * 58
+        x = 250 + (i * 37) % 120
+        p.add(path("M%g,%g q14,-5 28,0 t28,0" % (x, y), "none", stroke=lighter(SEA_M, 0.45), sw=2))
+    for x, y in ((120, 120), (560, 160), (110, 420), (590, 400), (520, 90)):
+        p.add(ellipse(x, y, 26, 12, STONE_M))
+    for x in (150, 175, 495, 520, 545):
+        p.add(path("M%g,470 C%g,430 %g,400 %g,370" % (x, x - 6, x + 4, x - 8), "none", stroke=LEAF_D, sw=4))
     for x in (160, 460):
         for y in (180, 330):
             p.add(rect(x, y, 22, 90, WOOD_D, sw=1.5))
@@ -196,7 +204,7 @@ def targets():
           poly([(0, 300), (250, 300), (250, 480), (0, 480)], WOOD_L))
     p.add(*planks(0, 300, 250, 180, WOOD_L, 6))
     p.save()
-    p = Pic("boat", 460, 160)
+    p = Pic("boat", 460, 290, 0, -130)
     p.add(path("M10,40 L450,40 L400,150 L60,150 Z", WOOD_M), rect(10, 30, 440, 16, WOOD_D, rx=4),
           line(230, 30, 230, -120, WOOD_D, 6), poly([(236, -110), (340, 20), (236, 20)], PAPER))
     p.save()
@@ -254,6 +262,12 @@ def props():
     digits_plate("clue-post", "4123", tone=darker(WOOD_D, 0.8), ink=PAPER, size=44)
     digits_plate("clue-shutter", "2341", tone=lighter(WOOD_L, 0.3), size=40)
     digits_plate("clue-hearth", "1432", tone=STONE_L, size=40)
+    digits_plate("clue-plate", "1342", tone=PAPER, ink=RED, size=40)
+    digits_plate("clue-drawers", "231", tone=WOOD_L, size=40)
+    p = Pic("title-board", 420, 84)
+    p.add(rect(2, 2, 416, 80, WOOD_D, rx=12), rect(10, 10, 400, 64, WOOD_M, rx=8, stroke=darker(WOOD_D), sw=2),
+          circle(22, 42, 5, BRASS), circle(398, 42, 5, BRASS))
+    p.save()
     p = Pic("clue-chest", 300, 80, -150, -40)
     p.add(rect(-148, -38, 296, 76, PAPER, rx=8, stroke=darker(PAPER, 0.6), sw=2.5), text(0, 16, "3 · 5 · 10 · 5", 40, RED))
     p.save()
@@ -271,7 +285,7 @@ def props():
     p.save()
     # small props: shutter, hearth stone, chest lid, barrel lid, jar lid, bag flap, pouch, padlock
     simple = {
-        "shutter": (220, 300, WOOD_M), "hearth-stone": (200, 120, STONE_M), "chest-lid": (420, 120, "#8a5a3b"),
+        "shutter": (220, 300, WOOD_M), "chest-lid": (420, 120, "#8a5a3b"),
         "barrel-lid": (240, 70, WOOD_L), "jar-lid": (150, 40, "#a8805a"), "bag-flap": (300, 140, mix(SAND, WOOD_L, 0.3)),
     }
     for name, (w, h, tone) in simple.items():
@@ -282,6 +296,14 @@ def props():
         if name == "chest-lid":
             p.add(rect(w / 2 - 20, h - 40, 40, 30, BRASS, rx=4, sw=1.5))
         p.save()
+    # the loose hearth stone: warmer than the wall, standing proud of it, cracked round its edge
+    p = Pic("hearth-stone", 200, 120)
+    p.add(rect(6, 8, 194, 112, "#000000", rx=10, stroke=None, opacity="0.3"),
+          rect(2, 2, 194, 112, "#c9a27a", rx=10, stroke=darker("#c9a27a", 0.55), sw=3),
+          rect(12, 12, 174, 92, lighter("#c9a27a", 0.2), rx=8, stroke=None),
+          path("M30,20 l18,14 l-6,16 M160,90 l-14,-10 l4,-14", "none", stroke=darker("#c9a27a", 0.5), sw=2),
+          rect(86, 96, 28, 10, darker("#c9a27a", 0.6), rx=4, stroke=None))
+    p.save()
     p = Pic("window-view", 220, 300)
     p.add(rect(2, 2, 216, 296, SKY, sw=3), ellipse(70, 200, 80, 110, LEAF_M, stroke=None), rect(0, 230, 220, 70, SEA_M, stroke=None))
     p.save()
@@ -325,6 +347,8 @@ def draw_all():
     targets()
     props()
     extras()
+    closeups()
+    yard_bridge()
 
 
 def extras():
@@ -338,7 +362,73 @@ def extras():
     for i in range(9):
         p.add(path("M%g,%g q10,-4 20,0" % (20 + (i * 83) % 340, 12 + i * 11), "none", stroke=PAPER, sw=2.5, opacity="0.7"))
     p.save()
-    p = Pic("mist", 710, 120)
-    for i in range(5):
-        p.add(ellipse(80 + i * 140, 60, 120, 26, PAPER, stroke=None, opacity="0.28"))
+    p = Pic("mist", 220, 80)
+    for i in range(3):
+        p.add(ellipse(50 + i * 60, 40 - 8 * (i % 2), 60, 16, PAPER, stroke=None, opacity="0.25"))
+    p.save()
+
+
+def yard_bridge():
+    """The finished footbridge seen from the yard: planks and a rail over the stumps of the old one."""
+    p = Pic("yard-footbridge", 170, 80)
+    p.add(rect(0, 34, 170, 16, WOOD_L), line(10, 42, 160, 42, darker(WOOD_L, 0.8), 1.5),
+          rect(6, 6, 8, 30, WOOD_D, sw=1.5), rect(156, 6, 8, 30, WOOD_D, sw=1.5), rect(6, 6, 158, 6, WOOD_D, sw=1.5))
+    p.save()
+
+
+def closeups():
+    """The surfaces the close-ups' pick-ups stand on, drawn in stage units (viewBox 0 40 710 440)."""
+    def view(name):
+        return Pic(name, 710, 440, 0, 40)
+
+    p = view("closeup-workbench")
+    p.add(rect(60, 330, 590, 34, WOOD_L), rect(60, 322, 590, 12, lighter(WOOD_L, 0.25), stroke=None),
+          rect(90, 364, 40, 120, WOOD_D), rect(580, 364, 40, 120, WOOD_D), rect(130, 430, 450, 22, WOOD_D, sw=1.5),
+          rect(560, 270, 70, 52, IRON), rect(575, 250, 40, 22, lighter(IRON, 0.3)), line(610, 296, 660, 296, IRON, 6))
+    p.save()
+    p = view("closeup-shelf")
+    p.add(rect(60, 320, 590, 22, WOOD_D), poly([(90, 342), (130, 342), (90, 400)], darker(WOOD_D)),
+          poly([(620, 342), (580, 342), (620, 400)], darker(WOOD_D)),
+          path("M360,320 c-10,-40 50,-40 40,0 Z", CLAY), ellipse(380, 286, 16, 8, lighter(CLAY, 0.3)))
+    p.save()
+    p = view("closeup-bookshelf")
+    p.add(rect(40, 60, 630, 420, WOOD_D))
+    for row, y in enumerate((90, 330)):
+        p.add(rect(60, y, 590, 200 if row == 0 else 140, darker(WOOD_D, 0.6), stroke=None))
+        p.add(rect(60, y + (200 if row == 0 else 140) - 10, 590, 14, WOOD_M, sw=1.5))
+    for k in range(14):
+        tone = ("#7a3b2e", SEA_D, LEAF_D, BRASS, "#8a5a6b")[k % 5]
+        if 4 <= k <= 9:
+            continue  # the gap where the Book and the Box stand
+        p.add(rect(70 + k * 41, 190 + (k % 3) * 10, 34, 90 - (k % 3) * 10, tone, sw=1.5))
+    p.save()
+    p = view("closeup-rack")
+    p.add(rect(80, 140, 550, 24, WOOD_D))
+    for x in (180, 300, 420, 540):
+        p.add(rect(x, 164, 10, 30, WOOD_M, sw=1.5))
+    p.add(rect(80, 330, 550, 26, WOOD_D), rect(100, 356, 20, 40, darker(WOOD_D), sw=1.5), rect(590, 356, 20, 40, darker(WOOD_D), sw=1.5))
+    p.save()
+    p = view("closeup-crate")
+    p.add(rect(110, 320, 490, 150, WOOD_L))
+    p.add(*planks(110, 320, 490, 150, WOOD_L, 4, vertical=False))
+    p.add(poly([(110, 320), (160, 280), (650, 280), (600, 320)], lighter(WOOD_L, 0.2)),
+          poly([(600, 320), (650, 280), (650, 430), (600, 470)], darker(WOOD_L, 0.85)))
+    p.save()
+    p = view("closeup-bin")
+    p.add(rect(90, 350, 380, 120, WOOD_D), ellipse(280, 352, 190, 30, CLAY), ellipse(280, 350, 150, 18, lighter(CLAY, 0.2), stroke=None),
+          rect(480, 420, 200, 20, WOOD_M, sw=1.5))
+    p.save()
+    p = view("closeup-niche")
+    p.add(rect(90, 120, 530, 260, darker(STONE_D, 0.6), rx=40), rect(90, 330, 530, 30, WOOD_D, sw=1.5))
+    p.save()
+    p = view("closeup-riverbank")
+    p.add(rect(80, 220, 16, 150, WOOD_D), ellipse(88, 220, 10, 4, WOOD_L),
+          path("M96,250 C150,240 180,250 210,300", "none", stroke=SAND, sw=3))
+    for x in (420, 450, 640, 670, 300):
+        p.add(path("M%g,480 C%g,420 %g,380 %g,340" % (x, x - 6, x + 4, x - 8), "none", stroke=LEAF_D, sw=4))
+    p.add(ellipse(600, 470, 110, 26, LEAF_M, stroke=None), ellipse(560, 250, 70, 18, STONE_M))
+    p.save()
+    p = view("closeup-post")
+    p.add(rect(150, 120, 70, 360, WOOD_D), ellipse(185, 120, 35, 10, WOOD_L),
+          path("M220,300 c40,20 40,60 0,80", "none", stroke=SAND, sw=6))
     p.save()

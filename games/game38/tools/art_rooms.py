@@ -147,8 +147,15 @@ def main3():
     sky_and_trees(p, 200)
     p.add(rect(0, 200, 710, 280, p.grad(LEAF_L, LEAF_M), stroke=None))
     water(p, 326, 154, 520, 190)
+    # the creek winding down from the shed to the river, under the footbridge's place
     x, y, w, h = MAIN3["zoom15"]
-    water(p, y + 20, h - 20, x - 10, w + 20)
+    p.add(path("M%g,%g C%g,%g %g,%g %g,%g L%g,%g C%g,%g %g,%g %g,%g Z" % (
+        x + 40, y - 30, x + 70, y + 10, x + 50, y + 60, x + 70, y + h + 4, x + w - 40, y + h + 4,
+        x + w - 60, y + 60, x + w - 30, y + 10, x + w - 50, y - 30), SEA_M, stroke=darker(SEA_M), sw=2))
+    for i in range(3):
+        p.add(path("M%g,%g q10,-4 20,0 t20,0" % (x + 80 + i * 20, y + 20 + i * 30), "none", stroke=lighter(SEA_M, 0.45), sw=2))
+    for px in (x + 50, x + w - 62):
+        p.add(rect(px, y + 8, 12, 40, WOOD_D, sw=1.5))
     # the lodge's back wall and door
     p.add(rect(0, 90, 126, 300, WOOD_M))
     p.add(*planks(0, 90, 126, 300, WOOD_M, 8, vertical=False))

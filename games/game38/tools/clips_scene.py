@@ -110,7 +110,7 @@ def boards():
                             [pic("clay-filled", frames=[2, 8], alpha=0, scale=1.3, keys=[{"frame": 7, "alpha": 1, "scale": 1}])]],
                         frames=8, stops=[1, 8], comment="A clay socket (centre origin): the clay is pressed in."))
     S.append(symbol("uiyu_306", [[pic("claybox-base", frames=[1, 9])]]
-                    + each([sym(s, 70 + 70 * k, 130, frames=[2, 9], name="i%d" % (k + 1)) for k, s in enumerate(CLAY_SOCKETS)])
+                    + each([sym(s, 50 + 80 * k, 130, frames=[2, 9], name="i%d" % (k + 1)) for k, s in enumerate(CLAY_SOCKETS)])
                     + [[pic("clue-claybox", 210, 230, frames=[3, 9], alpha=0, keys=[{"frame": 8, "y": 214, "alpha": 1}])],
                        [tap("claybox-lid", 0, 0, frames=1), pic("claybox-lid", 0, -70, frames=[2, 9])]],
                     frames=9, labels={2: "a", 3: "a1"}, stops=[1, 2, 9],
@@ -270,7 +270,8 @@ def scenery():
     S.append(symbol("іаів_246", [
         [pic("boat-mooring", 0, 0, frames=[1, 62])],
         [pic("boat", 220, 300, frames=[1, 62], keys=[{"frame": 30, "x": 230}, {"frame": 61, "x": 720, "y": 290}])],
-        [pic("rope", 120, 330, frames=[1, 20], keys=[{"frame": 20, "rotation": 40, "alpha": 0}])],
+        [pic("rope", 65, 325, frames=[1, 20], scaleX=2.9, keys=[{"frame": 20, "y": 360, "alpha": 0}])],
+        [pic("rope", 155, 415, frames=[1, 20], scaleX=2.03, rotation=1.4, keys=[{"frame": 20, "y": 450, "alpha": 0}])],
     ] + each([pic("cleat", x, y, frames=[1, 62]) for x, y in CLEATS]) + [
         [zone("f1", (20, 300, 90, 70), frames=[1, 62])], [zone("f2", (110, 390, 90, 70), frames=[1, 62])],
         [zone("f3", (510, 400, 100, 70), frames=[1, 62])], [zone("f4", (590, 300, 100, 70), frames=[1, 62])]],
@@ -292,3 +293,45 @@ def pickups():
     """Each pick-up: its item `oc` in local coordinates around its centre."""
     return [symbol(name, [[item(it, 0, 0, size, name="oc")]], comment="Pick-up of item %d." % it)
             for name, (view, it, x, y, size) in PICKUPS.items()]
+
+
+def say(key):
+    """A language text that follows the game's language (its wrapper is a LangFrameMc)."""
+    return symbol("G38Say_" + key, [[sym("text." + key, mouseEnabled=False)]],
+                  cls="LangFrameMc", comment="The text %s in the current language." % key)
+
+
+# What each hint's open card shows: pictures (item numbers, or a clue's picture with its scale) and its words.
+HINT_CARDS = {
+    1: ([1, 2], "hint38_use"), 3: ([17], "hint38_use"), 4: ([18, 15, 35], "hint38_use"), 6: ([41], "hint38_use"),
+    7: ([29, 31, 30], "hint38_use"), 8: ([33], "hint38_use"), 9: ([34], "hint38_use"), 10: ([41], "hint38_use"),
+    14: ([7, 10, 11, 8, 9], "hint38_use"), 19: ([36, 37, 38, 39], "hint38_use"),
+    2: ("clue-claybox", "hint38_code"), 11: ("clue-mantel", "hint38_code"), 12: ("clue-hearth", "hint38_code"),
+    13: ("clue-shutter", "hint38_code"), 15: ("clue-post", "hint38_code"), 16: ("clue-plate", "hint38_code"),
+    17: ("clue-chest", "hint38_code"), 18: ("clue-drawers", "hint38_code"), 20: ("clue-tally", "hint38_code"),
+    5: ("plate-disc", "hint38_turn"),
+}
+
+
+def hint_button(n):
+    """hint<n>: closed, the framework's bulb; open, a card with the step's picture and a few words."""
+    pictures, words = HINT_CARDS[n]
+    if isinstance(pictures, list):
+        size = 64 if len(pictures) < 3 else max(34, 120 // len(pictures))
+        x0 = -250 - (len(pictures) - 1) * (size + 4) / 2
+        shown = [item(it, x0 + k * (size + 4), 55, size, frames=2, mouseEnabled=False) for k, it in enumerate(pictures)]
+    else:
+        scale = 0.3 if pictures == "plate-disc" else 0.55
+        shown = [pic(pictures, -250, 55, frames=2, scale=scale)]
+    return symbol("G38Hint%d" % n, [
+        [pic("hint-card", -328, -22, frames=2)],
+    ] + each(shown) + [
+        [sym("G38Say_" + words, -178, 45, frames=2, mouseEnabled=False)],
+        [pic("hint-closed", frames=1, quiet=False), pic("hint-open", frames=2, quiet=False)],
+        [sym("FwPriceBadge", 17, -17, frames=[1, 2], name="reduced")],
+    ], frames=2, stops=[1, 2], comment="Hint %d: frame 1 closed, frame 2 open with its card." % n)
+
+
+def texts_and_hints():
+    S = [say(k) for k in ("hint38_use", "hint38_code", "hint38_turn", "title38", "instructions38")]
+    return S + [hint_button(n) for n in range(1, 21)]

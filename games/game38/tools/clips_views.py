@@ -38,7 +38,7 @@ def content():
     for name, view in LOCK_PLACES.items():
         c[view].append(sym(name, 175, 110, name="lock"))
     # twins of locks 6, 7 and 8 beside their clues, and the plate's twin beside lock 7
-    c["zoom16"] += [pic("clue-post", 200, 250), sym("чрвcopy_191", 380, 150, name="lock", scale=0.8)]
+    c["zoom16"] += [pic("clue-post", 185, 200, scale=0.85), sym("чрвcopy_191", 340, 150, name="lock", scale=0.8)]
     c["zoom19"] += [sym("jghjghcopy_280", 220, 260, name="plate"), sym("рпа_217", 420, 150, name="lock", scale=0.75)]
     c["zoom20"] = [sym("рпаcopy_282", 40, 110, name="lock"), sym("jghjgh_194", 560, 270, name="plate", scale=0.6)]
     c["zoom24"] += [sym("рапва0_364", 40, 220, name="chest"), sym("рпра_199", 470, 80, name="lock", scale=0.6)]
@@ -47,11 +47,11 @@ def content():
     c["zoom9"].append(pic("clue-tally", 355, 250, scale=1.3))
     c["iner2"].append(pic("inner-book", 95, 90))
     c["iner10"].append(pic("inner-paper", 135, 100))
-    # surfaces the pick-ups lie on
-    for view, surface, y in (("zoom2", "shelf-plank", 300), ("zoom3", "shelf-plank", 296), ("zoom11", "shelf-plank", 300),
-                             ("zoom21", "rack-bar", 320), ("zoom22", "crate-top", 330), ("zoom23", "bin", 360),
-                             ("zoom26", "shelf-plank", 320), ("zoom14", "shelf-plank", 480)):
-        c[view].append(pic(surface, 105, y))
+    # the surfaces the pick-ups lie on
+    for view, surface in (("zoom2", "closeup-workbench"), ("zoom3", "closeup-shelf"), ("zoom11", "closeup-bookshelf"),
+                          ("zoom21", "closeup-rack"), ("zoom22", "closeup-crate"), ("zoom23", "closeup-bin"),
+                          ("zoom26", "closeup-niche"), ("zoom16", "closeup-post")):
+        c[view].insert(0, pic(surface))
     # scene clips
     c["zoom7"].append(sym("рврпв_316", 255, 170, name="stone"))
     c["zoom10"].append(sym("jhjhgf_150", 245, 80, name="shutter"))
@@ -63,7 +63,7 @@ def content():
     c["zoom27"].append(sym("мивапв_336", 225, 120, name="barrel"))
     c["zoom28"].append(sym("рисмпрап_209", 145, 100, name="SAnim"))
     c["zoom29"].append(sym("ороп_223", 145, 110, name="pinkAnim"))
-    c["zoom31"].insert(0, sym("fsdfds_181", name="NAnim"))
+    c["zoom31"] += [sym("fsdfds_181", name="NAnim"), pic("closeup-riverbank")]
     c["zoom32"].append(sym("fsdfdscopy3_300", name="NAnim"))
     c["zoom33"].append(sym("jh_303", name="bear"))
     c["zoom34"].append(sym("іаів_246", name="KAnim"))
@@ -76,9 +76,9 @@ def content():
     c["iner9"].append(sym("оопрcopy_359", name="KAnim"))
     c["iner11"].append(sym("hgfg_367", 255, 110, name="padlock"))
     # rooms
-    c["main1"].append(sym("Symbol85_187", 340, 300, name="river"))
+    c["main1"] += [sym("Symbol85_187", 340, 300, name="river"), pic("yard-footbridge", 398, 312, name="bridge")]
     c["main2"].append(sym("jfg_132", 525, 268, name="board", scale=round(90 / 520, 4)))
-    c["main3"] += [sym("sprite1023copy2_386", 0, 300, name="mist"),
+    c["main3"] += [sym("sprite1023copy2_386", 500, 380, name="mist"),
                    sym("hjfcopy2_172", name="bridge")]
     for name, (view, it, _, _, _) in MARKERS.items():
         c[view].append(sym(name, name="marker%d" % it))
@@ -108,7 +108,9 @@ def nav():
         if v.startswith("iner"):
             n[v].append(screen.close_button())
         if v in HINTS:
-            n[v].append(screen.hint_button(HINTS[v]))
+            button = screen.hint_button(HINTS[v])
+            button["symbol"] = "G38Hint%d" % HINTS[v]  # the framework's button with this game's card
+            n[v].append(button)
     n["main2"].append(sym("FwRoomLeft", 4, 218, name="downbtn"))
     n["main3"].append(sym("FwRoomLeft", 4, 218, name="downbtn"))
     n["main4"].append(sym("FwRoomRight", 662, 218, name="downbtn"))
@@ -120,7 +122,8 @@ def nav():
 
 def controller():
     c, h, n = content(), hotspots(), nav()
-    c["inst"].append(screen.instructions_panel())
+    c["start"] += [pic("title-board", 190, 28), sym("G38Say_title38", 190, 36, name="title")]
+    c["inst"] += [screen.instructions_panel(), sym("G38Say_instructions38", 80, 150, name="lines")]
     c["cong"].append(screen.score_panel())
     stack = {}
     for v, f in FRAMES.items():

@@ -28,7 +28,7 @@ MAIN2 = {  # the workshop
 
 MAIN3 = {  # the boat-shed bank
     "bmain2": (22, 150, 86, 214),     # the lodge's back door
-    "zoom15": (118, 336, 230, 104),   # the footbridge over the creek
+    "zoom15": (130, 330, 160, 120),   # the footbridge over the creek
     "zoom17": (330, 168, 76, 60),     # lockbox on the shed wall
     "zoom18": (430, 228, 92, 152),    # cellar door
     "zoom31": (540, 330, 160, 130),   # the river bank
@@ -68,19 +68,19 @@ MARKERS = {
 # Pick-ups: view, item, centre x, y and size of the item picture.
 PICKUPS = {
     "Symbol26_130": ("main1", 18, 205, 420, 84),
-    "Symbol21copy_143": ("zoom2", 15, 250, 250, 120), "Symbol28_128": ("zoom2", 19, 470, 270, 120),
-    "Symbol1_157": ("zoom3", 1, 230, 246, 110), "Symbol12_251": ("zoom3", 6, 470, 236, 130),
+    "Symbol21copy_143": ("zoom2", 15, 250, 262, 120), "Symbol28_128": ("zoom2", 19, 430, 306, 130),
+    "Symbol1_157": ("zoom3", 1, 200, 280, 100), "Symbol12_251": ("zoom3", 6, 520, 270, 120),
     "Symbol29_126": ("zoom7", 20, 560, 400, 120),
     "Symbol8_159": ("zoom10", 2, 560, 380, 100),
-    "Symbol16copy_258": ("zoom11", 12, 240, 250, 130), "Symbol19_261": ("zoom11", 14, 470, 250, 130),
+    "Symbol16copy_258": ("zoom11", 12, 280, 236, 120), "Symbol19_261": ("zoom11", 14, 400, 256, 100),
     "Symbol31_122": ("zoom14", 22, 600, 440, 110),
-    "Symbol22_146": ("zoom31", 16, 120, 300, 110), "Symbol30_124": ("zoom31", 21, 600, 430, 110),
+    "Symbol22_146": ("zoom31", 16, 88, 300, 100), "Symbol30_124": ("zoom31", 21, 600, 430, 110),
     "Symbol9_161": ("zoom31", 3, 560, 220, 90),
-    "Symbol37_288": ("zoom21", 27, 250, 260, 140), "Symbol38_290": ("zoom21", 28, 470, 260, 130),
-    "Symbol32_284": ("zoom22", 25, 250, 270, 140), "Symbol34_286": ("zoom22", 26, 470, 270, 140),
-    "Symbol10_163": ("zoom23", 4, 200, 300, 100), "Symbol11_165": ("zoom23", 5, 330, 320, 100),
-    "Symbol23_148": ("zoom23", 17, 530, 260, 150),
-    "Symbol41_294": ("zoom26", 31, 230, 260, 120),
+    "Symbol37_288": ("zoom21", 27, 300, 240, 140), "Symbol38_290": ("zoom21", 28, 420, 236, 120),
+    "Symbol32_284": ("zoom22", 25, 270, 246, 130), "Symbol34_286": ("zoom22", 26, 450, 246, 130),
+    "Symbol10_163": ("zoom23", 4, 220, 320, 90), "Symbol11_165": ("zoom23", 5, 340, 324, 90),
+    "Symbol23_148": ("zoom23", 17, 580, 350, 150),
+    "Symbol41_294": ("zoom26", 31, 230, 280, 100),
     "Symbol49_344": ("iner6", 36, 200, 260, 100), "Symbol48_348": ("iner6", 37, 300, 260, 100),
     "Symbol50_350": ("iner6", 38, 400, 260, 100), "Symbol51_346": ("iner6", 39, 500, 260, 100),
 }

@@ -13,4 +13,5 @@ if __name__ == "__main__":
     write("game38_common.json", cs.common(), GEN + " Items, slots, dials, tap children.")
     write("game38_scenes.json", cs.locks() + cs.boards() + cs.targets() + [cs.bridge_copy(cv.shed_links())]
           + cs.scenery() + cs.markers_and_overlays(MARKERS) + cs.pickups(), GEN + " The scene clips.")
+    write("game38_texts.json", cs.texts_and_hints(), GEN + " The title, the instructions and the hint buttons.")
     write("game38_controller.json", cv.controller(), GEN + " The controller and the module root.")

@@ -86,6 +86,7 @@ RequestId HttpClient::get(const std::string& url, HttpHandlers handlers) {
   curl_multi_add_handle(static_cast<CURLM*>(multi_), e);
   const RequestId id = t->id;
   transfers_.emplace(id, std::move(t));
+  updatePump();
   return id;
 }
 
@@ -96,6 +97,7 @@ void HttpClient::cancel(RequestId id) {
   curl_multi_remove_handle(static_cast<CURLM*>(multi_), it->second->easy);
   curl_easy_cleanup(it->second->easy);
   transfers_.erase(it);
+  updatePump();
 }
 
 void HttpClient::finish(Transfer& t, int code, std::vector<Event>& events) {
@@ -167,11 +169,33 @@ void HttpClient::poll() {
   }
   polling_ = false;
   cancelledInPoll_.clear();
+  updatePump();
 }
 
+namespace {
+const stage::HandlerKey& pollKey() {
+  static const stage::HandlerKey key = stage::HandlerKey::named("mv.http.poll");
+  return key;
+}
+}  // namespace
+
 void HttpClient::pumpOn(stage::DisplayObject& ticker) {
-  ticker.addListener(stage::EventType::EnterFrame, this, stage::HandlerKey::named("mv.http.poll"),
-                     [this](stage::Event&) { poll(); });
+  tickers_.emplace_back(&ticker);
+  if (pumping_) listen(ticker);
+}
+
+void HttpClient::listen(stage::DisplayObject& ticker) {
+  ticker.addListener(stage::EventType::EnterFrame, this, pollKey(), [this](stage::Event&) { poll(); });
+}
+
+void HttpClient::updatePump() {
+  if (busy() == pumping_) return;
+  pumping_ = busy();
+  std::erase_if(tickers_, [](const auto& t) { return !t; });
+  for (auto& t : tickers_) {
+    if (pumping_) listen(*t.get());
+    else t->removeListener(stage::EventType::EnterFrame, this, pollKey());
+  }
 }
 
 }  // namespace mv::hub

@@ -105,15 +105,19 @@ void VersionPopup::putOnScreen(Clip& popup, std::string screen) {
 void VersionPopup::watchScreen() {
   Clip* p = popup_.get();
   if (!p) return;
-  // Leaving the screen hides the popup and makes a late reply harmless.
+  // Leaving the screen hides the popup and makes a late reply harmless. The watch lasts while the
+  // reply is awaited or the popup shows, so a still screen listens for no frames.
   p->addEventListener(stage::EventType::EnterFrame, this, &VersionPopup::onFrame);
+}
+
+void VersionPopup::stopWatching() {
+  if (Clip* p = popup_.get()) p->removeEventListener(stage::EventType::EnterFrame, this, &VersionPopup::onFrame);
 }
 
 void VersionPopup::onFrame() {
   if (onItsScreen()) return;
   ++check_;
   closeBtnFun();
-  if (Clip* p = popup_.get()) p->removeEventListener(stage::EventType::EnterFrame, this, &VersionPopup::onFrame);
 }
 
 void VersionPopup::load_newgamefun() {
@@ -125,6 +129,7 @@ void VersionPopup::load_newgamefun() {
   http_.get(url, settings_.versionRequestTimeoutMs, [this, alive, check](long status, std::string body) {
     if (alive.expired() || check != check_) return;
     processXML(status, body);
+    if (!shown()) stopWatching();
   });
 }
 
@@ -147,6 +152,7 @@ void VersionPopup::Func() { host_.openInBrowser(storePage_); }
 
 void VersionPopup::closeBtnFun() {
   if (Clip* p = popup_.get()) p->setVisible(false);
+  stopWatching();
 }
 
 void VersionPopup::onClick(stage::Event& e) {

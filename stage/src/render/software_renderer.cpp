@@ -22,6 +22,7 @@ constexpr double kEpsilon = 1e-6;
 struct Box {
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // half-open
   bool empty() const { return x1 <= x0 || y1 <= y0; }
+  bool operator==(const Box&) const = default;
   Box intersected(const Box& o) const {
     return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
   }
@@ -45,6 +46,17 @@ struct Placement {
   bool integral = false;  // a pure 1:1 translation: drawn without resampling
   int dx = 0, dy = 0;     // the translation when integral
   Box bounds;             // surface pixels it may touch, clip included
+  Box unclipped;          // the same without the item's clip
+};
+
+// How one item's pixels reach the surface this frame: the picture itself, or a layer prepared
+// for it (a spelt-out uniform picture, a cached resampling) drawn 1:1.
+struct Draw {
+  const Image* image = nullptr;
+  bool integral = false;
+  int dx = 0, dy = 0;
+  Affine device;
+  bool copy = false;  // opaque and unfaded: a plain copy equals drawing it over what lies below
 };
 
 // Index sequence of the longest increasing subsequence of `seq` (values distinct).
@@ -116,6 +128,14 @@ struct SoftwareRenderer::Impl {
     std::uint64_t lastUsed;
   };
   std::unordered_map<const Image*, Expansion> expansions;
+  struct Resampling {
+    std::weak_ptr<const Image> source;
+    Affine device;
+    Box box;
+    ImagePtr layer;
+    std::uint64_t firstSeen, lastUsed;
+  };
+  std::unordered_multimap<const Image*, Resampling> resamplings;
 
   Impl(int w, int h) { allocate(w, h); }
 
@@ -149,6 +169,7 @@ struct SoftwareRenderer::Impl {
       b = {floorToInt(r.x - 0.5), floorToInt(r.y - 0.5), ceilToInt(r.right() + 0.5),
            ceilToInt(r.bottom() + 0.5)};
     }
+    p.unclipped = b.intersected({0, 0, width, height});
     if (item.clip) {
       Rect c = stageToSurface().mapRect(*item.clip);
       b = b.intersected({roundToInt(c.x), roundToInt(c.y), roundToInt(c.right()), roundToInt(c.bottom())});
@@ -199,8 +220,9 @@ struct SoftwareRenderer::Impl {
   }
 
   // Draws `area` (surface pixels) of one picture into `dst`.
-  static void composite(pixman_image_t* dst, const Image& img, const Placement& p, const Box& area, double alpha) {
+  static void composite(pixman_image_t* dst, const Draw& d, const Box& area, double alpha) {
     if (alpha <= 0) return;
+    const Image& img = *d.image;
     pixman_image_t* src = nullptr;
     if (img.uniform) {
       // Only 1:1 draws come here with a uniform picture: the fill covers exactly its pixels.
@@ -220,18 +242,52 @@ struct SoftwareRenderer::Impl {
     int sx = area.x0, sy = area.y0;
     if (img.uniform) {
       sx = sy = 0;
-    } else if (p.integral) {
-      sx -= p.dx;
-      sy -= p.dy;
+    } else if (d.integral) {
+      sx -= d.dx;
+      sy -= d.dy;
     } else {
-      pixman_transform_t t = toPixman(p.device.inverted());
+      pixman_transform_t t = toPixman(d.device.inverted());
       pixman_image_set_transform(src, &t);
       pixman_image_set_filter(src, PIXMAN_FILTER_BILINEAR, nullptr, 0);
     }
-    pixman_image_composite32(PIXMAN_OP_OVER, src, mask, dst, sx, sy, 0, 0, area.x0, area.y0,
-                             area.x1 - area.x0, area.y1 - area.y0);
+    pixman_image_composite32(d.copy && !mask ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, src, mask, dst, sx, sy, 0, 0, area.x0,
+                             area.y0, area.x1 - area.x0, area.y1 - area.y0);
     if (mask) pixman_image_unref(mask);
     pixman_image_unref(src);
+  }
+
+  // The picture resampled once through its transform, for a transformed picture that stands
+  // still: later repaints copy pixels instead of resampling them. A transform seen for the first
+  // time only marks the picture; the layer is made when it shows the same way on a later frame.
+  const Image* resampled(const DrawItem& item, const Image& source, const Placement& p) {
+    auto range = resamplings.equal_range(item.image.get());
+    for (auto it = range.first; it != range.second; ++it) {
+      Resampling& r = it->second;
+      if (r.source.expired() || !(r.device == p.device) || !(r.box == p.unclipped)) continue;
+      r.lastUsed = frame;
+      if (!r.layer && r.firstSeen < frame) {
+        auto layer = std::make_shared<Image>();
+        layer->width = p.unclipped.x1 - p.unclipped.x0;
+        layer->height = p.unclipped.y1 - p.unclipped.y0;
+        layer->pixels.assign(static_cast<std::size_t>(layer->width) * static_cast<std::size_t>(layer->height), 0);
+        pixman_image_t* dst = pixman_image_create_bits(PIXMAN_a8r8g8b8, layer->width, layer->height,
+                                                       layer->pixels.data(), layer->width * 4);
+        pixman_image_t* src = wrap(source);
+        pixman_transform_t t = toPixman(p.device.inverted());
+        pixman_image_set_transform(src, &t);
+        pixman_image_set_filter(src, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+        // Sampled at the surface coordinates it is drawn at, so the pixels are those a direct
+        // draw resamples; over a transparent layer, OVER leaves exactly them.
+        pixman_image_composite32(PIXMAN_OP_OVER, src, nullptr, dst, p.unclipped.x0, p.unclipped.y0, 0, 0, 0, 0,
+                                 layer->width, layer->height);
+        pixman_image_unref(src);
+        pixman_image_unref(dst);
+        r.layer = std::move(layer);
+      }
+      return r.layer.get();
+    }
+    resamplings.emplace(item.image.get(), Resampling{item.image, p.device, p.unclipped, nullptr, frame, frame});
+    return nullptr;
   }
 
   void addDamage(pixman_region32_t* region, const Box& b) {
@@ -279,7 +335,8 @@ struct SoftwareRenderer::Impl {
   // Repaints the damaged part of surface rows [y0, y1). Every band draws through the same surface
   // coordinates, only clipped apart, so the result does not depend on how many bands there are.
   void paintBand(int y0, int y1, const pixman_region32_t& damaged, const DrawList& list,
-                 const std::vector<Placement>& placements, const std::vector<const Image*>& sources,
+                 const std::vector<Placement>& placements, const std::vector<Draw>& draws,
+                 const std::vector<Box>& opaque, const std::vector<bool>& covered,
                  const std::vector<ImagePtr>& glowLayers) {
     pixman_region32_t region;
     pixman_region32_init(&region);
@@ -295,22 +352,37 @@ struct SoftwareRenderer::Impl {
     const Box extents{ext->x1, ext->y1, ext->x2, ext->y2};
     pixman_image_t* dst = pixman_image_create_bits(PIXMAN_a8r8g8b8, width, height, pixels.data(), width * 4);
     pixman_image_set_clip_region32(dst, &region);
-    pixman_color_t bg{static_cast<std::uint16_t>(((background >> 16) & 0xff) * 257),
-                      static_cast<std::uint16_t>(((background >> 8) & 0xff) * 257),
-                      static_cast<std::uint16_t>((background & 0xff) * 257), 0xffff};
-    pixman_image_fill_boxes(PIXMAN_OP_SRC, dst, &bg, count, boxes);
-    for (std::size_t i = 0; i < list.size(); ++i) {
+    // The topmost opaque picture over the whole band hides the background and all below it.
+    std::size_t first = list.size();
+    while (first > 0 && !contains(opaque[first - 1], extents)) --first;
+    if (first > 0) {
+      --first;
+    } else {
+      pixman_color_t bg{static_cast<std::uint16_t>(((background >> 16) & 0xff) * 257),
+                        static_cast<std::uint16_t>(((background >> 8) & 0xff) * 257),
+                        static_cast<std::uint16_t>((background & 0xff) * 257), 0xffff};
+      pixman_image_fill_boxes(PIXMAN_OP_SRC, dst, &bg, count, boxes);
+    }
+    for (std::size_t i = first; i < list.size(); ++i) {
+      if (covered[i]) continue;
       const Placement& p = placements[i];
       const Box area = p.bounds.intersected(extents);
       if (area.empty()) continue;
       pixman_box32_t box{area.x0, area.y0, area.x1, area.y1};
       if (pixman_region32_contains_rectangle(&region, &box) == PIXMAN_REGION_OUT) continue;
       const DrawItem& item = list[i];
-      composite(dst, *sources[i], p, area, item.alpha);
-      if (glowLayers[i]) composite(dst, *glowLayers[i], p, area, item.alpha * std::min(item.glow->strength, 1.0));
+      composite(dst, draws[i], area, item.alpha);
+      if (glowLayers[i])
+        composite(dst, Draw{glowLayers[i].get(), p.integral, p.dx, p.dy, p.device, false}, area,
+                  item.alpha * std::min(item.glow->strength, 1.0));
     }
     pixman_image_unref(dst);
     pixman_region32_fini(&region);
+  }
+
+  static bool contains(const Box& outer, const Box& inner) {
+    return !outer.empty() && !inner.empty() && outer.x0 <= inner.x0 && outer.y0 <= inner.y0 && outer.x1 >= inner.x1 &&
+           outer.y1 >= inner.y1;
   }
 
   const std::vector<PixelRect>& render(const DrawList& list) {
@@ -337,12 +409,32 @@ struct SoftwareRenderer::Impl {
     const pixman_box32_t* boxes = pixman_region32_rectangles(&region, &count);
     if (count > 0) {
       std::vector<ImagePtr> glowLayers(list.size());
-      std::vector<const Image*> sources(list.size());
+      std::vector<Draw> draws(list.size());
+      std::vector<Box> opaque(list.size());
       for (std::size_t i = 0; i < list.size(); ++i) {
-        if (placements[i].bounds.empty()) continue;
-        sources[i] = list[i].image.get();
-        if (list[i].image->uniform && !placements[i].integral) sources[i] = expanded(list[i].image).get();
-        if (list[i].glow && list[i].glow->strength > 0) glowLayers[i] = glowLayer(list[i]);
+        const Placement& p = placements[i];
+        if (p.bounds.empty()) continue;
+        const DrawItem& item = list[i];
+        const Image* source = item.image.get();
+        if (source->uniform && !p.integral) source = expanded(item.image).get();
+        draws[i] = {source, p.integral, p.dx, p.dy, p.device, false};
+        if (item.glow && item.glow->strength > 0) {
+          glowLayers[i] = glowLayer(item);
+        } else if (!p.integral) {
+          if (const Image* layer = resampled(item, *source, p))
+            draws[i] = {layer, true, p.unclipped.x0, p.unclipped.y0, {}, false};
+        }
+        if (p.integral && item.image->opaque && item.alpha >= 1) {
+          draws[i].copy = true;
+          opaque[i] = p.bounds;
+        }
+      }
+      // Pictures wholly under an opaque one are not drawn at all.
+      std::vector<bool> covered(list.size(), false);
+      for (std::size_t j = 0; j < list.size(); ++j) {
+        if (opaque[j].empty()) continue;
+        for (std::size_t i = 0; i < j; ++i)
+          if (!covered[i] && contains(opaque[j], placements[i].bounds)) covered[i] = true;
       }
       std::int64_t area = 0;
       for (int i = 0; i < count; ++i)
@@ -360,7 +452,7 @@ struct SoftwareRenderer::Impl {
       const int bandHeight = (height + bands - 1) / bands;
       runBands(bands, [&](int band) {
         const int y0 = band * bandHeight, y1 = std::min(height, y0 + bandHeight);
-        if (y0 < y1) paintBand(y0, y1, region, list, placements, sources, glowLayers);
+        if (y0 < y1) paintBand(y0, y1, region, list, placements, draws, opaque, covered, glowLayers);
       });
       damage.reserve(static_cast<std::size_t>(count));
       for (int i = 0; i < count; ++i)
@@ -373,6 +465,9 @@ struct SoftwareRenderer::Impl {
     previousBounds = std::move(bounds);
     if (!glows.empty()) sweep(glows);
     if (!expansions.empty()) sweep(expansions);
+    // A resampling is kept only while its picture shows the same way (checked on frames that draw).
+    if (count > 0)
+      std::erase_if(resamplings, [&](const auto& r) { return r.second.source.expired() || r.second.lastUsed != frame; });
 
     return damage;
   }

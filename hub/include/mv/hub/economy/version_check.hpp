@@ -46,6 +46,7 @@ class VersionPopup : public stage::Owner {
   void onClick(stage::Event& e);
   void watchScreen();
   void onFrame();
+  void stopWatching();
   bool onItsScreen() const;
 
   EconomyHost& host_;

@@ -64,7 +64,8 @@ class HttpClient : public stage::Owner {
 
   // Moves the transfers on and runs the handlers of what happened. Never blocks.
   void poll();
-  // Polls on every frame tick of `ticker` (while it is on the stage and the client lives).
+  // Polls on every frame tick of `ticker` while a transfer runs (and the ticker is on the stage
+  // and the client lives); an idle client listens for no frames, so a still screen sleeps.
   void pumpOn(stage::DisplayObject& ticker);
 
  private:
@@ -75,6 +76,8 @@ class HttpClient : public stage::Owner {
   };
   static std::size_t writeBody(char* data, std::size_t size, std::size_t count, void* user);
   void finish(Transfer& t, int code, std::vector<Event>& events);
+  void listen(stage::DisplayObject& ticker);
+  void updatePump();
 
   HttpOptions options_;
   void* multi_ = nullptr;  // CURLM
@@ -82,6 +85,8 @@ class HttpClient : public stage::Owner {
   std::map<RequestId, std::unique_ptr<Transfer>> transfers_;
   bool polling_ = false;
   std::set<RequestId> cancelledInPoll_;
+  std::vector<stage::Weak<stage::DisplayObject>> tickers_;
+  bool pumping_ = false;
 };
 
 }  // namespace mv::hub
