@@ -344,3 +344,21 @@ TEST_F(Game71Hub, SavedStatesComeBackAtOnceWithoutTheirAnimations) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Game71Hub, TheStartScreensTitleIsInThePlayersLanguage) {
+  d.tap("Titlecontinue34");
+  ASSERT_EQ(root().currentLabel(), "lang");
+  d.tap("langPanel.l8");  // Japanese
+  d.tap("Titlecontinue");
+  d.tap("b4");
+  d.tap("TotalLevel.L71");
+  for (int i = 0; i < 300 && !root().moduleHost().page().moduleLoaded(); ++i) d.frames(1);
+  ASSERT_EQ(label(), "start");
+  EXPECT_EQ(label("gameMc.title"), "japanese");
+  d.tap("gameMc.playbtn");
+  EXPECT_EQ(label("gameMc.lines"), "japanese");
+}
+
+}  // namespace
