@@ -154,12 +154,13 @@ def toolwall(x, y, w, h):
     for i in range(6):
         for j in range(4):
             out.append(C(x + 12 + i * (w - 24) / 5, y + 12 + j * (h - 24) / 3, 1.8, dk("#a88b64", 0.6), stroke=None))
-    # hammer, saw, wrench, pliers
-    out += [G([R(-4, 0, 8, 46, WOOD[1], sw=1.2), R(-14, -8, 28, 12, IRON[1], sw=1.2)], tr="translate(%g %g)" % (x + w * 0.16, y + h * 0.25)),
+    # hammer, saw, wrench, pliers, as large as the board they hang on
+    s = w / 190.0
+    out += [G([R(-4, 0, 8, 46, WOOD[1], sw=1.2), R(-14, -8, 28, 12, IRON[1], sw=1.2)], tr="translate(%g %g) scale(%g)" % (x + w * 0.16, y + h * 0.25, s)),
             G([P("M0 0 L46 0 L46 14 L0 30 Z", IRON[2], sw=1.2), R(-14, -4, 16, 26, WOOD[0], sw=1.2, rx=4)],
-              tr="translate(%g %g)" % (x + w * 0.36, y + h * 0.3)),
-            G([R(-3, 0, 6, 44, IRON[1], sw=1.2), C(0, 0, 8, "none", stroke=IRON[1], sw=4)], tr="translate(%g %g)" % (x + w * 0.72, y + h * 0.3)),
-            G([L(0, 0, -8, 40, IRON[0], 4), L(0, 0, 8, 40, IRON[0], 4)], tr="translate(%g %g)" % (x + w * 0.88, y + h * 0.28))]
+              tr="translate(%g %g) scale(%g)" % (x + w * 0.36, y + h * 0.3, s)),
+            G([R(-3, 0, 6, 44, IRON[1], sw=1.2), C(0, 0, 8, "none", stroke=IRON[1], sw=4)], tr="translate(%g %g) scale(%g)" % (x + w * 0.72, y + h * 0.3, s)),
+            G([L(0, 0, -8, 40, IRON[0], 4), L(0, 0, 8, 40, IRON[0], 4)], tr="translate(%g %g) scale(%g)" % (x + w * 0.88, y + h * 0.28, s))]
     return out
 
 

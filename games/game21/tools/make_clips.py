@@ -210,10 +210,10 @@ for k in range(1, 5):
                           keys=[{"frame": 2}, {"frame": last - 3, "y": -64, "rotation": -10}])])],
         "Cup %d of the set: 2 locks, %d unlocks, a2 (%d) lifted off its dot." % (k, last - 1, last)))
 scenes.append(symbol("ClipHolderMc", None, 12, {12: "a2"}, [1, 12], [
-    ("page", [pic("notepad-page", 240, 50, frames=[1, 12])]),
-    ("cover", [pic("notepad-cover", 240, 50, frames=[1, 11], keys=[{"frame": 2}, {"frame": 11, "scaleY": 0.02}])]),
-    ("c1", [sym("ClipMc1", 320, 56, frames=[1, 12], name="c1")]),
-    ("c2", [sym("ClipMc2", 480, 56, frames=[1, 12], name="c2")])],
+    ("page", [pic("notepad-page", 240, 84, frames=[1, 12])]),
+    ("cover", [pic("notepad-cover", 240, 84, frames=[1, 11], keys=[{"frame": 2}, {"frame": 11, "scaleY": 0.02}])]),
+    ("c1", [sym("ClipMc1", 320, 90, frames=[1, 12], name="c1")]),
+    ("c2", [sym("ClipMc2", 480, 90, frames=[1, 12], name="c2")])],
     "The note pad's clip holder (iner1): both clips off, 2-11 the cover lifts, a2 (12) the page with 954."))
 for k, opener in ((1, "clip"), (2, "clipa")):
     scenes.append(symbol("ClipMc%d" % k, None, 12, {12: "a2"}, [1, 12], [

@@ -88,7 +88,8 @@ go("main2")
 say("expect label gameMc main2", "shot game21-main2.png")
 go("zoom2")
 drop(1, "lmc.lhit")
-say("wait 400", "expect label gameMc.lmc a2", "tap gameMc.lmc.lever", "wait 600", "expect label gameMc.lmc a3",
+say("wait 400", "expect label gameMc.lmc a2", "tap gameMc.lmc.lever", "expect sound click_21 1", "wait 600",
+    "expect label gameMc.lmc a3",
     "shot game21-lever-device.png")
 back()
 go("main1", "zoom3")
@@ -99,7 +100,7 @@ back()
 
 comment("The note pad's clips give 954 for the kitchen cupboard; its puzzle disc turns to 2314.")
 open_item(2)
-say("expect label gameMc iner1", "tap gameMc.holder.c1.clip", "wait 700", "tap gameMc.holder.c2.clipa", "wait 1200",
+say("expect label gameMc iner1", "shot game21-notepad.png", "tap gameMc.holder.c1.clip", "wait 700", "tap gameMc.holder.c2.clipa", "wait 1200",
     "expect label gameMc.holder a2")
 close()
 go("main2", "zoom4")
@@ -113,7 +114,7 @@ for _ in range(5):
     say("tap gameMc.ring.n1", "wait 150")
 for _ in range(3):
     say("tap gameMc.ring.n2", "wait 150")
-say("wait 800", "expect label gameMc.ring a2", "shot game21-ring-solved.png")
+say("wait 800", "expect label gameMc.ring a2", "expect sound slide_21 1", "shot game21-ring-solved.png")
 close()
 
 
@@ -226,7 +227,7 @@ close()
 remove(10)
 say("expect hidden gameMc.mcContent.mcContainer.i2")
 open_item(11)
-say("expect label gameMc iner6")
+say("expect label gameMc iner6", "shot game21-puzzle11.png")
 close()
 go("main3", "zoom27")
 for k in range(1, 5):
@@ -245,7 +246,10 @@ drop(12, "dmc.khit")
 say("wait 500", "expect label gameMc.dmc a2", "tap gameMc.dmc.knob", "wait 400", "expect label gameMc.dmc a3",
     "shot game21-stove.png")
 back()
-go("main3", "zoom16")
+go("main3", "zoom12")
+say("shot game21-toolwall.png")
+back()
+go("zoom16")
 dial(10)
 reward(10, 13)
 back()
@@ -256,7 +260,7 @@ say("tap gameMc.stickermc1.sticker1", "wait 800", "tap gameMc.stickermc2.sticker
     "expect label gameMc.stickermc2 a2")
 back()
 open_item(13)
-say("expect label gameMc iner7", "tap gameMc.handmc.hand", "wait 300")
+say("expect label gameMc iner7", "tap gameMc.handmc.hand", "wait 300", "shot game21-glove.png")
 take("gameMc.handmc.pt18", 18)
 close()
 remove(13)
@@ -286,7 +290,7 @@ comment("The front door opens; the end screen shows the score.")
 go("main1", "zoom22")
 say("shot game21-door.png", "expect text gameMc.timeText 00:49")
 drop(15, "dmc.khit")
-say("wait 1600", "expect label gameMc cong", "expect visible gameMc.score",
+say("wait 1600", "expect label gameMc cong", "expect sound dooropen_21 1", "expect visible gameMc.score",
     "# 50 seconds played in all (the door takes one more): 1000 + 1,000,000 / 50", "expect text gameMc.score 21000",
     "# the hub's social popup comes over the end screen; close it first",
     "expect visible socialPopUps", "tap socialPopUps.mcClose", "wait 100", "shot game21-cong.png",

@@ -1,0 +1,111 @@
+// What the inventory does on a press and at a game start, and the pick-ups the rooms only show.
+#include <string>
+#include <vector>
+
+#include "game21_harness.hpp"
+
+namespace g21test {
+namespace {
+
+mv::stage::Point middle(Game& g, const char* path) {
+  const mv::stage::Rect r = g.d().bounds(path);
+  return {r.x + r.width / 2, r.y + r.height / 2};
+}
+
+TEST(Inventory, CupsOpenOneInnerViewTheItemsWithARuleAreDragged) {
+  struct Case {
+    int item;
+    const char* view;  // "" : a drag, the room stays
+  };
+  const std::vector<Case> cases{{3, "iner5"}, {5, "iner5"}, {6, "iner5"}, {7, "iner5"}, {2, "iner1"},  {17, "iner4"},
+                                {9, "iner10"}, {10, "iner11"}, {11, "iner6"}, {14, "iner8"}, {16, "iner2"}, {13, "iner7"},
+                                {1, ""},       {4, ""},        {8, ""},       {12, ""},      {15, ""},      {18, ""}};
+  for (const Case& c : cases) {
+    Game g;
+    g.resume("main1", {}, {c.item});
+    g.open(c.item);
+    EXPECT_EQ(g.label(), *c.view ? c.view : "main1") << "item " << c.item;
+    g.d().release();
+  }
+}
+
+TEST(Inventory, TheStartRemovesWhatSolvedLocksAndTakenRewardsUsedUp) {
+  struct Case {
+    std::vector<std::string> flags;
+    std::vector<int> held, left;
+  };
+  const std::vector<Case> cases{
+      {{"puzzlesolved6"}, {3, 8, 5, 6, 7}, {8}},
+      {{"obj_taken"}, {10, 11}, {11}},
+      {{"readyhand_taken"}, {13, 18}, {18}},
+      {{"puzzlesolved2", "puzzlesolved3", "puzzlesolved5"}, {2, 16, 17, 4}, {4}},
+      {{}, {2, 16, 17}, {2, 16, 17}},
+  };
+  for (const Case& c : cases) {
+    Game g;
+    g.resume("main2", c.flags, c.held);
+    EXPECT_EQ(g.items(), c.left) << (c.flags.empty() ? "" : c.flags[0]);
+  }
+}
+
+TEST(Drops, AnItemBesideItsZoneOrOnAnotherTargetGoesBackAndChangesNothing) {
+  struct Case {
+    const char* view;
+    int item;
+    const char* zone;  // "" : dropped beside the target
+    std::vector<std::string> untouched;
+  };
+  const std::vector<Case> cases{
+      {"zoom2", 1, "", {"lever_hitted"}},
+      {"zoom22", 8, "dmc.khit", {"key_hitted1", "finalkey_hitted"}},
+      {"zoom11", 15, "dmc.khit", {"key_hitted1", "finalkey_hitted"}},
+      {"zoom15", 18, "dmc.khit", {"knob_hitted", "hand_hitted"}},
+  };
+  for (const Case& c : cases) {
+    Game g;
+    g.resume(c.view, {}, {c.item});
+    const double x = g.d().x("gameMc.mcContent.mcContainer.i1"), y = g.d().y("gameMc.mcContent.mcContainer.i1");
+    if (*c.zone) {
+      g.dropItem(c.item, c.zone);
+    } else {
+      g.d().drag("gameMc.mcContent.mcContainer.i1", mv::stage::Point{560, 420});
+      g.wait(40);
+    }
+    for (const std::string& f : c.untouched) EXPECT_FALSE(g.flag(f)) << c.view << " " << f;
+    EXPECT_EQ(g.items(), std::vector<int>{c.item}) << c.view;
+    EXPECT_EQ(g.slotOf(c.item), 1);
+    EXPECT_EQ(g.d().x("gameMc.mcContent.mcContainer.i1"), x) << "the slot is back home";
+    EXPECT_EQ(g.d().y("gameMc.mcContent.mcContainer.i1"), y);
+  }
+}
+
+TEST(Rooms, TheLeverAndTheCupStandInTheirRoomsButAreTakenOnlyUpClose) {
+  Game g;
+  g.newGame();
+  ASSERT_EQ(g.label(), "main1");
+  ASSERT_TRUE(g.d().visible("gameMc.pt1"));
+  // The study's lever is a picture under the desk's hotspot: a tap there leads to the desk.
+  g.d().tap(middle(g, "gameMc.pt1"));
+  g.wait(900);
+  EXPECT_FALSE(g.flag("lever_taken"));
+  ASSERT_EQ(g.label(), "zoom1");
+  g.pick("pt1");
+  EXPECT_TRUE(g.flag("lever_taken"));
+  g.go("downbtn");
+  EXPECT_FALSE(g.d().visible("gameMc.pt1"));
+  g.go("main3");
+  ASSERT_TRUE(g.d().visible("gameMc.pt7"));
+  g.d().tap(middle(g, "gameMc.pt7"));
+  g.wait(900);
+  EXPECT_FALSE(g.flag("cup_taken4"));
+  EXPECT_EQ(g.label(), "zoom9");
+  g.go("downbtn");
+  g.go("main2");
+  g.pick("pt17");
+  EXPECT_TRUE(g.flag("jewelbox_taken")) << "the jewel box is taken in the kitchen itself";
+  EXPECT_FALSE(g.d().visible("gameMc.pt17"));
+  EXPECT_EQ(g.items(), (std::vector<int>{1, 17}));
+}
+
+}  // namespace
+}  // namespace g21test
