@@ -288,7 +288,7 @@ ROOM_PICTURES = {"main1": "room-study", "main2": "room-kitchen", "main3": "room-
 INNER_GROUNDS = {"iner6": "inner-puzzle-eleven", "iner10": "inner-clue-paper", "iner11": "inner-puzzle-ten"}
 ZOOM_CLIPS = {
     "zoom2": [sym("LeverDeviceMc", name="lmc")], "zoom11": [sym("KeyBoxMc", name="dmc")], "zoom15": [sym("KnobDeviceMc", name="dmc")],
-    "zoom17": [sym("SequencePanelMc", name="cmc")], "zoom18": [sym("SequenceCloseMc", -80, -50, name="cmc", scale=1.3)],
+    "zoom17": [sym("SequencePanelMc", name="cmc")], "zoom18": [sym("SequenceCloseMc", -25, -35, name="cmc", scale=1.1)],
     "zoom19": [sym("Lock8Twin", name="lock8")], "zoom20": [sym("Lock5StateMc", 190, 79, name="smc", scale=0.55)],
     "zoom22": [sym("ExitDoorMc", name="dmc"), pic("exit-bar", 160, 150, name="bg")],
     "zoom23": [sym("Drawer%dMc" % k, 250, 120 + 110 * (k - 1), name="drawer%d" % k) for k in range(1, 4)],
