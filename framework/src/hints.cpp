@@ -6,6 +6,7 @@
 
 #include "mv/framework/controller.hpp"
 #include "mv/framework/state.hpp"
+#include "mv/stage/stage.hpp"
 #include "names.hpp"
 
 namespace mv::framework {
@@ -34,8 +35,31 @@ bool HintButtonMc::badgeShown(const stage::Clip& button) {
 }
 
 void HintButtonMc::onConstructed() {
-  addFrameScript(kClosed, [this] { stop(); });
-  addFrameScript(kOpen, [this] { stop(); });
+  addFrameScript(kClosed, [this] {
+    stop();
+    showCard(false);
+  });
+  addFrameScript(kOpen, [this] {
+    stop();
+    showCard(true);
+  });
+}
+
+void HintButtonMc::showCard(bool open) {
+  stage::DisplayObject* card = getChildByName("card");
+  if (open && !card) {
+    const int n = numberOf(name());
+    stage::Stage* st = stage();
+    if (n == 0 || !st) return;
+    std::unique_ptr<stage::Clip> made = st->createSymbol(numbered("HintCard", n));
+    if (!made) return;  // a game without pictures for its hints shows the bare card
+    made->setName("card");
+    made->setPosition(kCardX, kCardY);
+    made->setMouseEnabled(false);
+    made->setMouseChildren(false);
+    card = addChild(std::move(made));
+  }
+  if (card) card->setVisible(open);
 }
 
 void registerHintClasses(stage::Registry& registry, stage::Registry::Scope scope) {

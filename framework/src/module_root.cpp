@@ -20,8 +20,24 @@ GameController* ModuleRoot::controller() const { return getChild<GameController>
 
 contract::GameController* ModuleRoot::gameMc() { return controller(); }
 
+namespace {
+
+// The language-framed clips already on a view show `language`.
+void localiseShown(stage::DisplayObject& node, std::string_view language) {
+  if (auto* framed = dynamic_cast<LangFrameMc*>(&node)) return showLanguage(*framed, language);
+  if (auto* c = node.asContainer())
+    for (int i = 0; i < c->numChildren(); ++i) localiseShown(*c->childAt(i), language);
+}
+
+}  // namespace
+
 void ModuleRoot::getAccess(contract::Hub& hub, amf::ObjectPtr options, std::string_view language) {
+  // The start view was made before the hub named the language: the first hand-over sends its
+  // texts to it. Later hand-overs (a language changed in the game) leave shown texts as they are.
+  const bool first = parentContainer == nullptr;
   languge = std::string(language);
+  if (first)
+    if (GameController* c = controller()) localiseShown(*c, languge);
   parentContainer = &hub;
   obj = std::move(options);
   ycon = true;

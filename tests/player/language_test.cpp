@@ -2,28 +2,10 @@
 // panels afterwards all speak the language chosen.
 #include <vector>
 
-#include "mv/stage/clip.hpp"
 #include "player_fixture.hpp"
 
 namespace mv::hub::player {
 namespace {
-
-// The language-framed texts at or below `path` whose frame is not `language`.
-std::vector<std::string> textsNotIn(mv::testing::Driver& d, const std::string& path, const std::string& language) {
-  std::vector<std::string> wrong;
-  std::vector<stage::DisplayObject*> todo{&d.get(path)};
-  while (!todo.empty()) {
-    stage::DisplayObject* o = todo.back();
-    todo.pop_back();
-    if (stage::Clip* c = o->asClip(); c && c->symbolName().rfind("text.", 0) == 0) {
-      if (c->currentLabel() != language) wrong.push_back(c->symbolName() + " in " + std::string(c->currentLabel()));
-      continue;
-    }
-    if (auto* k = o->asContainer())
-      for (int i = 0; i < k->numChildren(); ++i) todo.push_back(k->childAt(i));
-  }
-  return wrong;
-}
 
 TEST_F(PlayerTest, InGameLanguagePanelAndEarnPanelFollowTheChosenLanguage) {
   amf::ObjectPtr save = returningPlayer(0, "japanese");
@@ -45,18 +27,18 @@ TEST_F(PlayerTest, InGameLanguagePanelAndEarnPanelFollowTheChosenLanguage) {
   EXPECT_EQ(d.currentFrame("languagePanel.l8"), 2);
   EXPECT_EQ(d.currentLabel("languagePanel.lang_btn"), "japanese");
   EXPECT_EQ(d.currentFrame("Titlecontinue5"), 8);
-  EXPECT_EQ(textsNotIn(d, "languagePanel", "japanese"), std::vector<std::string>{});
+  EXPECT_EQ(textsNotIn("languagePanel", "japanese"), std::vector<std::string>{});
 
   d.tap("languagePanel.l2");
   EXPECT_EQ(d.currentLabel("languagePanel.lang_btn"), "arabic");
   EXPECT_EQ(d.currentFrame("Titlecontinue5"), 2);
-  EXPECT_EQ(textsNotIn(d, "languagePanel", "arabic"), std::vector<std::string>{});
+  EXPECT_EQ(textsNotIn("languagePanel", "arabic"), std::vector<std::string>{});
   d.tap("Titlecontinue5");
   EXPECT_TRUE(d.visible("gameMc"));
 
   d.tap("gameMc.menubtn.MainMeneumc");
   d.tap("earnbtn");
-  EXPECT_EQ(textsNotIn(d, "mcEarnCoins", "arabic"), std::vector<std::string>{});
+  EXPECT_EQ(textsNotIn("mcEarnCoins", "arabic"), std::vector<std::string>{});
 }
 
 }  // namespace

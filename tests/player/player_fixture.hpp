@@ -5,11 +5,13 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "mv/amf/object.hpp"
 #include "mv/amf/value_file.hpp"
 #include "mv/hub/hub_root.hpp"
 #include "mv/hub/testing/hub_driver.hpp"
+#include "mv/stage/clip.hpp"
 #include "mv/testing/driver.hpp"
 #include "mv/testing/pump.hpp"
 
@@ -91,6 +93,42 @@ class PlayerTest : public ::testing::Test {
   template <class F>
   bool pumpUntil(F done) {
     return mv::testing::pumpUntil(d, done);
+  }
+
+  // The language-framed clips at or below `path` (hub texts, module LangFrameMc clips: frames
+  // labelled with the language names) that do not show `language`.
+  std::vector<std::string> textsNotIn(const std::string& path, const std::string& language) {
+    std::vector<std::string> wrong;
+    std::vector<stage::DisplayObject*> todo{&d.get(path)};
+    while (!todo.empty()) {
+      stage::DisplayObject* o = todo.back();
+      todo.pop_back();
+      if (!o->visible()) continue;
+      if (stage::Clip* c = o->asClip(); c && c->frameOfLabel("english") && c->frameOfLabel("arabic")) {
+        if (c->currentLabel() != language) wrong.push_back(c->symbolName() + " in " + std::string(c->currentLabel()));
+        continue;
+      }
+      if (auto* k = o->asContainer())
+        for (int i = 0; i < k->numChildren(); ++i) todo.push_back(k->childAt(i));
+    }
+    return wrong;
+  }
+  // How many language-framed clips showing `language` lie at or below `path`.
+  int textsIn(const std::string& path, const std::string& language) {
+    int n = 0;
+    std::vector<stage::DisplayObject*> todo{&d.get(path)};
+    while (!todo.empty()) {
+      stage::DisplayObject* o = todo.back();
+      todo.pop_back();
+      if (!o->visible()) continue;
+      if (stage::Clip* c = o->asClip(); c && c->frameOfLabel("english") && c->currentLabel() == language) {
+        ++n;
+        continue;
+      }
+      if (auto* k = o->asContainer())
+        for (int i = 0; i < k->numChildren(); ++i) todo.push_back(k->childAt(i));
+    }
+    return n;
   }
 
   mv::testing::Driver d;

@@ -2,7 +2,6 @@
 // cached resampling) give exactly the pixels of drawing every picture over the one below it,
 // which is what this file's plain pixman compositor does.
 #include <gtest/gtest.h>
-#include <pixman.h>
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +10,7 @@
 
 #include "mv/stage/picture_form.hpp"
 #include "mv/stage/software_renderer.hpp"
+#include "mv/testing/plain_compositor.hpp"
 
 namespace mv::stage {
 namespace {
@@ -58,64 +58,7 @@ DrawItem at(ImagePtr img, double x, double y, double sx = 1, double sy = 1, doub
   return it;
 }
 
-// Every item drawn over the surface, bottom to top, the way the renderer places it.
-std::vector<std::uint32_t> reference(const DrawList& list, int w, int h, std::uint32_t bg = 0xffffff) {
-  std::vector<std::uint32_t> out(static_cast<std::size_t>(w * h), 0xff000000u | bg);
-  pixman_image_t* dst = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, out.data(), w * 4);
-  const Affine toSurface = Affine::scale(w / kStageWidth, h / kStageHeight);
-  for (const DrawItem& item : list) {
-    const Image full = withPixels(*item.image);
-    const Affine d = toSurface * item.transform;
-    pixman_image_t* src = pixman_image_create_bits(PIXMAN_a8r8g8b8, full.width, full.height,
-                                                   const_cast<std::uint32_t*>(full.pixels.data()), full.width * 4);
-    pixman_image_t* mask = nullptr;
-    if (item.alpha < 1) {
-      pixman_color_t c{0, 0, 0, static_cast<std::uint16_t>(std::lround(item.alpha * 0xffff))};
-      mask = pixman_image_create_solid_fill(&c);
-    }
-    const bool integral = std::abs(d.a - 1) < 1e-6 && std::abs(d.d - 1) < 1e-6 && std::abs(d.b) < 1e-6 &&
-                          std::abs(d.c) < 1e-6;
-    int x0 = 0, y0 = 0, x1 = w, y1 = h, sx = 0, sy = 0;
-    if (integral) {
-      x0 = static_cast<int>(std::lround(d.tx));
-      y0 = static_cast<int>(std::lround(d.ty));
-      x1 = x0 + full.width;
-      y1 = y0 + full.height;
-      sx = -x0;
-      sy = -y0;
-    } else {
-      Affine inv = d.inverted();
-      pixman_transform_t t;
-      t.matrix[0][0] = pixman_double_to_fixed(inv.a);
-      t.matrix[0][1] = pixman_double_to_fixed(inv.c);
-      t.matrix[0][2] = pixman_double_to_fixed(inv.tx);
-      t.matrix[1][0] = pixman_double_to_fixed(inv.b);
-      t.matrix[1][1] = pixman_double_to_fixed(inv.d);
-      t.matrix[1][2] = pixman_double_to_fixed(inv.ty);
-      t.matrix[2][0] = t.matrix[2][1] = 0;
-      t.matrix[2][2] = pixman_fixed_1;
-      pixman_image_set_transform(src, &t);
-      pixman_image_set_filter(src, PIXMAN_FILTER_BILINEAR, nullptr, 0);
-    }
-    if (item.clip) {
-      Rect c = toSurface.mapRect(*item.clip);
-      x0 = std::max(x0, static_cast<int>(std::lround(c.x)));
-      y0 = std::max(y0, static_cast<int>(std::lround(c.y)));
-      x1 = std::min(x1, static_cast<int>(std::lround(c.right())));
-      y1 = std::min(y1, static_cast<int>(std::lround(c.bottom())));
-    }
-    x0 = std::max(x0, 0);
-    y0 = std::max(y0, 0);
-    x1 = std::min(x1, w);
-    y1 = std::min(y1, h);
-    if (x1 > x0 && y1 > y0)
-      pixman_image_composite32(PIXMAN_OP_OVER, src, mask, dst, x0 + sx, y0 + sy, 0, 0, x0, y0, x1 - x0, y1 - y0);
-    if (mask) pixman_image_unref(mask);
-    pixman_image_unref(src);
-  }
-  pixman_image_unref(dst);
-  return out;
-}
+std::vector<std::uint32_t> reference(const DrawList& list, int w, int h) { return testing::drawPlainly(list, w, h); }
 
 // The first pixel where the renderer and the reference differ, or "" when none does.
 std::string firstDifference(const SoftwareRenderer& r, const std::vector<std::uint32_t>& expected) {

@@ -54,8 +54,9 @@ def text(name, x, y, w, h, size, color, bold=True, align="center", frames=None):
     return p
 
 
-def symbol(name, cls=None, frames=None, labels=None, stops=None, layers=None, comment=None):
-    """A symbol: labels {frame: label}, stops [frame...], layers [(layer name, [placement...])]."""
+def symbol(name, cls=None, frames=None, labels=None, stops=None, layers=None, comment=None, cues=None):
+    """A symbol: labels {frame: label}, stops [frame...], layers [(layer name, [placement...])], cues
+    {frame: cue} (frames where code acts; a cue may stand on several frames)."""
     s = {"name": name}
     if comment:
         s["comment"] = comment
@@ -65,10 +66,25 @@ def symbol(name, cls=None, frames=None, labels=None, stops=None, layers=None, co
         s["frames"] = frames
     if labels:
         s["labels"] = {str(k): v for k, v in sorted(labels.items())}
+    if cues:
+        s["cues"] = {str(k): v for k, v in sorted(cues.items())}
     if stops:
         s["stops"] = sorted(stops)
     s["layers"] = [{"name": n, "placements": ps} for n, ps in layers]
     return s
+
+
+LANGUAGES = ["english", "arabic", "danish", "french", "german", "greek", "italian", "japanese", "korean", "malay",
+             "polish", "portuguese", "russian", "spanish", "swedish", "turkish", "vietnamese", "Chinesesimplified",
+             "Chinesetraditional", "dutch"]
+
+
+def lang_text(name, key, comment=None):
+    """A text of the library's texts.json shown in the current language: a LangFrameMc whose frame
+    per language (labelled with its name) holds that language's baked picture of `key`."""
+    frames = [pic("text.%s.%s" % (key, lang), frames=i + 1) for i, lang in enumerate(LANGUAGES)]
+    return symbol(name, "LangFrameMc", len(LANGUAGES), {i + 1: lang for i, lang in enumerate(LANGUAGES)},
+                  range(1, len(LANGUAGES) + 1), [("text", frames)], comment)
 
 
 def view_layers(stack):

@@ -29,7 +29,7 @@ def furniture(frames):
 
 def start_buttons():
     """"start": Play, Continue and the popup."""
-    return [sym("FwPlayButton", 270, 232, name="playbtn"), sym("FwContinueStart", 180, 310, name="continuebtn"),
+    return [sym("FwPlayButton", 270, 232, name="playbtn"), sym("FwContinueStart", 180, 326, name="continuebtn"),
             sym("StartPopupMc", 180, 100, name="sharedPopup")]
 
 
@@ -43,7 +43,8 @@ def instructions_button():
 
 
 def score_panel():
-    return pic("score-panel", 235, 92)
+    """The score panel with its ribbon word ("Well done!")."""
+    return sym("FwScorePanel", 235, 92)
 
 
 def end_buttons():

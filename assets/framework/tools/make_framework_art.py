@@ -372,7 +372,7 @@ def panels(book):
                  use=("btnContinue of StartPopupMc (word 'Continue' baked at centre 108, 25); also continuebtn on "
                       "\"start\"" if name == "continue" else
                       "btnPlay of StartPopupMc (words 'Start over' baked at centre 108, 25)"),
-                 at=("in the popup 34, 180 (stage 214, 280); continuebtn on \"start\", game 1: 180, 310" if name == "continue"
+                 at=("in the popup 34, 180 (stage 214, 280); continuebtn on \"start\", game 1: 180, 326" if name == "continue"
                      else "in the popup 226, 180 (stage 406, 280)"), place=None)
 
     # language frame
@@ -445,6 +445,11 @@ def screens(book):
     book.add("button-menu-big", 2 * r + 4, 2 * r + 5, b, ox=-r - 1, oy=-r - 1,
              shows="Round red button with a house", use="MainMeneumc on \"cong\" (back to the hub's menu)",
              at="game 1: centre 660, 290", place=None)
+    # the plaque the word "Play" sits on under the button, legible over any start screen
+    b = rrect(-49, 1, 98, 26, 13, WOOD_D, stroke="#4d3120", sw=1.8)
+    b += line(-38, 5, 38, 5, lighter(WOOD_D, 0.25), sw=1.4, opacity=0.7)
+    book.add("word-plaque", 100, 28, b, ox=-50, oy=0, shows="Small dark wooden plaque for a word",
+             use="FwPlayButton, under the play button (the word play on it)", at="0, 58 of the button", place=None)
 
 
 def write_table(book, fn):

@@ -24,8 +24,8 @@ ViewRow inner(std::string label, std::vector<ViewAction> onEntry = {}) {
 
 std::vector<ViewRow> viewTable() {
   std::vector<ViewRow> rows{
-      // The first room records its label only and keeps backFrame.
-      {"main1", true, std::nullopt, {}},
+      // The first room records its label only and keeps backFrame; it shows the footbridge once built.
+      {"main1", true, std::nullopt, {ViewAction::show("bridge", "i35_Hit")}},
       view("main2", "main1"),
       view("main3", "main1"),
       view("main4", "main3"),

@@ -107,6 +107,16 @@ TEST(Game38Resume, SavedStatesComeBackAsTheyWere) {
          ASSERT_EQ(g.label(), "iner7");
        },
        "zoom29", [](Game& g) { EXPECT_EQ(g.slotOf(26), 1); }},
+      {"left in Box 13's view after its Symbol was taken",
+       [](Game& g) {
+         g.give(13, "bowl_taken1");
+         g.d().press("gameMc.mcContent.mcContainer.i1");
+         g.d().release();
+         g.wait(40);
+         ASSERT_EQ(g.label(), "iner3");
+         g.give(10, "symbol_taken4");
+       },
+       "main2", [](Game& g) { EXPECT_EQ(g.items(), std::vector<int>{10}); }},
       {"a lock solved and left within 500 ms",
        [](Game& g) {
          g.mc().saveFlag("Clue_saw2");

@@ -148,6 +148,14 @@ def targets():
     p = Pic("bridge-creek", 710, 440, 0, 40)
     p.add(rect(0, 40, 710, 440, p.grad(lighter(LEAF_L, 0.1), LEAF_M), stroke=None))
     p.add(path("M180,40 C230,200 200,330 240,480 L470,480 C430,330 470,200 420,40 Z", SEA_M, stroke=darker(SEA_M), sw=2))
+    for i in range(7):
+        y = 80 + i * 58
+        x = 250 + (i * 37) % 120
+        p.add(path("M%g,%g q14,-5 28,0 t28,0" % (x, y), "none", stroke=lighter(SEA_M, 0.45), sw=2))
+    for x, y in ((120, 120), (560, 160), (110, 420), (590, 400), (520, 90)):
+        p.add(ellipse(x, y, 26, 12, STONE_M))
+    for x in (150, 175, 495, 520, 545):
+        p.add(path("M%g,470 C%g,430 %g,400 %g,370" % (x, x - 6, x + 4, x - 8), "none", stroke=LEAF_D, sw=4))
     for x in (160, 460):
         for y in (180, 330):
             p.add(rect(x, y, 22, 90, WOOD_D, sw=1.5))
@@ -196,7 +204,7 @@ def targets():
           poly([(0, 300), (250, 300), (250, 480), (0, 480)], WOOD_L))
     p.add(*planks(0, 300, 250, 180, WOOD_L, 6))
     p.save()
-    p = Pic("boat", 460, 160)
+    p = Pic("boat", 460, 290, 0, -130)
     p.add(path("M10,40 L450,40 L400,150 L60,150 Z", WOOD_M), rect(10, 30, 440, 16, WOOD_D, rx=4),
           line(230, 30, 230, -120, WOOD_D, 6), poly([(236, -110), (340, 20), (236, 20)], PAPER))
     p.save()
@@ -250,7 +258,13 @@ def bear_pic(name, s):
 def props():
     """Click-open props and their open states, the clues, the pick-ups' surroundings."""
     digits_plate("clue-mantel", "321", tone=WOOD_D, ink=SAND, size=48)
-    digits_plate("clue-tally", "213", tone=SAND, size=48)
+    p = Pic("clue-tally", 240, 150, -120, -75)
+    p.add(rect(-118, -73, 236, 146, SAND, rx=8, stroke=darker(SAND, 0.6), sw=2.5))
+    for k, gx in enumerate((-80, -10, 40)):
+        for i in range((2, 1, 3)[k]):
+            p.add(line(gx + i * 14, -58, gx + i * 14, -8, INK, 5))
+    p.add(text(-62, 52, "2", 44, INK), text(-10, 52, "1", 44, INK), text(56, 52, "3", 44, INK))
+    p.save()
     digits_plate("clue-post", "4123", tone=darker(WOOD_D, 0.8), ink=PAPER, size=44)
     digits_plate("clue-shutter", "2341", tone=lighter(WOOD_L, 0.3), size=40)
     digits_plate("clue-hearth", "1432", tone=STONE_L, size=40)
@@ -277,7 +291,7 @@ def props():
     p.save()
     # small props: shutter, hearth stone, chest lid, barrel lid, jar lid, bag flap, pouch, padlock
     simple = {
-        "shutter": (220, 300, WOOD_M), "hearth-stone": (200, 120, STONE_M), "chest-lid": (420, 120, "#8a5a3b"),
+        "shutter": (220, 300, WOOD_M), "chest-lid": (420, 120, "#8a5a3b"),
         "barrel-lid": (240, 70, WOOD_L), "jar-lid": (150, 40, "#a8805a"), "bag-flap": (300, 140, mix(SAND, WOOD_L, 0.3)),
     }
     for name, (w, h, tone) in simple.items():
@@ -288,6 +302,14 @@ def props():
         if name == "chest-lid":
             p.add(rect(w / 2 - 20, h - 40, 40, 30, BRASS, rx=4, sw=1.5))
         p.save()
+    # the loose hearth stone: warmer than the wall, standing proud of it, cracked round its edge
+    p = Pic("hearth-stone", 200, 120)
+    p.add(rect(6, 8, 194, 112, "#000000", rx=10, stroke=None, opacity="0.3"),
+          rect(2, 2, 194, 112, "#c9a27a", rx=10, stroke=darker("#c9a27a", 0.55), sw=3),
+          rect(12, 12, 174, 92, lighter("#c9a27a", 0.2), rx=8, stroke=None),
+          path("M30,20 l18,14 l-6,16 M160,90 l-14,-10 l4,-14", "none", stroke=darker("#c9a27a", 0.5), sw=2),
+          rect(86, 96, 28, 10, darker("#c9a27a", 0.6), rx=4, stroke=None))
+    p.save()
     p = Pic("window-view", 220, 300)
     p.add(rect(2, 2, 216, 296, SKY, sw=3), ellipse(70, 200, 80, 110, LEAF_M, stroke=None), rect(0, 230, 220, 70, SEA_M, stroke=None))
     p.save()
@@ -332,6 +354,7 @@ def draw_all():
     props()
     extras()
     closeups()
+    yard_bridge()
 
 
 def extras():
@@ -345,9 +368,20 @@ def extras():
     for i in range(9):
         p.add(path("M%g,%g q10,-4 20,0" % (20 + (i * 83) % 340, 12 + i * 11), "none", stroke=PAPER, sw=2.5, opacity="0.7"))
     p.save()
-    p = Pic("mist", 710, 120)
-    for i in range(5):
-        p.add(ellipse(80 + i * 140, 60, 120, 26, PAPER, stroke=None, opacity="0.28"))
+    p = Pic("mist", 220, 80)
+    for i in range(3):
+        p.add(ellipse(50 + i * 60, 40 - 8 * (i % 2), 60, 16, PAPER, stroke=None, opacity="0.25"))
+    p.save()
+
+
+def yard_bridge():
+    """The finished footbridge seen from the yard: planks and a rail over the stumps of the old one."""
+    p = Pic("yard-footbridge", 170, 150, 0, -30)
+    # placed at the crossing's top-left (398, 312): it spans the river from bank to bank
+    p.add(rect(52, -24, 60, 136, WOOD_L))
+    for i in range(1, 6):
+        p.add(line(54, -24 + i * 22, 110, -24 + i * 22, darker(WOOD_L, 0.75), 1.5))
+    p.add(rect(46, -30, 8, 146, WOOD_D, sw=1.5), rect(110, -30, 8, 146, WOOD_D, sw=1.5))
     p.save()
 
 

@@ -76,9 +76,9 @@ def content():
     c["iner9"].append(sym("оопрcopy_359", name="KAnim"))
     c["iner11"].append(sym("hgfg_367", 255, 110, name="padlock"))
     # rooms
-    c["main1"].append(sym("Symbol85_187", 340, 300, name="river"))
+    c["main1"] += [sym("Symbol85_187", 340, 300, name="river"), pic("yard-footbridge", 398, 312, name="bridge")]
     c["main2"].append(sym("jfg_132", 525, 268, name="board", scale=round(90 / 520, 4)))
-    c["main3"] += [sym("sprite1023copy2_386", 0, 300, name="mist"),
+    c["main3"] += [sym("sprite1023copy2_386", 500, 380, name="mist"),
                    sym("hjfcopy2_172", name="bridge")]
     for name, (view, it, _, _, _) in MARKERS.items():
         c[view].append(sym(name, name="marker%d" % it))

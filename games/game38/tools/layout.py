@@ -28,7 +28,7 @@ MAIN2 = {  # the workshop
 
 MAIN3 = {  # the boat-shed bank
     "bmain2": (22, 150, 86, 214),     # the lodge's back door
-    "zoom15": (118, 336, 230, 104),   # the footbridge over the creek
+    "zoom15": (130, 330, 160, 120),   # the footbridge over the creek
     "zoom17": (330, 168, 76, 60),     # lockbox on the shed wall
     "zoom18": (430, 228, 92, 152),    # cellar door
     "zoom31": (540, 330, 160, 130),   # the river bank

@@ -8,6 +8,11 @@ from layout import DISH_STEPS, LOGIN_CODE, MAIL_ADDRESS, MAIL_CODE, TUNE
 IRON, IRON_L = "#6d7378", "#a4abb0"
 
 
+def add_centred(book, name, w, h, body, **kw):
+    """A picture drawn from its top-left corner but registered at its centre."""
+    book.add(name, w, h, s.g(body, "translate(%s %s)" % (-w / 2, -h / 2)), ox=-w / 2, oy=-h / 2, **kw)
+
+
 def door_leaf(w=200, h=300, tint="#6b4a30"):
     out = s.rect(0, 0, w, h, tint)
     for i in range(1, 4):
@@ -22,11 +27,10 @@ def write(book):
              + s.rect(20, 60, 60, 190, c.STONE_WALL, opacity=0.5), shows="zoom6: the open doorway")
     book.add("g71-door-leaf", 200, 300, door_leaf() + s.rect(150, 130, 40, 40, IRON) + s.circle(170, 150, 8, "#3b3f42"),
              shows="zoom6: the door leaf, hinged on its left edge")
-    book.add("g71-padlock", 70, 90, s.path("M14 40 L14 22 Q35 -6 56 22 L56 40", "none", stroke=IRON_L, sw=9)
-             + s.rrect(4, 38, 62, 48, 8, BRASS) + s.circle(35, 58, 6, "#3b2a10") + s.rect(32, 60, 6, 14, "#3b2a10"),
-             ox=-35, oy=-45, shows="zoom6: the padlock (centre origin)")
-    book.add("g71-padlock-broken", 70, 90, s.rrect(4, 38, 62, 48, 8, BRASS) + s.path("M14 40 L10 24", "none", stroke=IRON_L, sw=9)
-             + s.path("M56 40 L64 30", "none", stroke=IRON_L, sw=9), ox=-35, oy=-45, shows="zoom6: the broken padlock")
+    add_centred(book, "g71-padlock", 70, 90, s.path("M14 40 L14 22 Q35 -6 56 22 L56 40", "none", stroke=IRON_L, sw=9)
+             + s.rrect(4, 38, 62, 48, 8, BRASS) + s.circle(35, 58, 6, "#3b2a10") + s.rect(32, 60, 6, 14, "#3b2a10"), shows="zoom6: the padlock (centre origin)")
+    add_centred(book, "g71-padlock-broken", 70, 90, s.rrect(4, 38, 62, 48, 8, BRASS) + s.path("M14 40 L10 24", "none", stroke=IRON_L, sw=9)
+             + s.path("M56 40 L64 30", "none", stroke=IRON_L, sw=9), shows="zoom6: the broken padlock")
     book.add("g71-swing-hammer", 60, 170, s.rrect(-8, -10, 16, 150, 6, WOOD_M) + s.rrect(-34, -40, 68, 36, 6, IRON)
              + s.rect(-34, -40, 12, 36, IRON_L, stroke=None), ox=-34, oy=-40, shows="the Hammer swung (head at the origin)")
     # zoom7: the glass case on the wall with the Key inside
@@ -89,7 +93,7 @@ def write_mechanisms(book):
                  + s.path(wave, "none", stroke=col, sw=5), shows="zoom50: the %s signal" % name)
     book.add("g71-ivory-board", 420, 300, s.rrect(0, 0, 420, 300, 16, "#3b2a20") + s.rrect(14, 14, 392, 272, 10, "#52402f"),
              shows="zoom47: the ivory board")
-    book.add("g71-socket", 90, 90, s.rect(0, 0, 90, 90, "#2b1d14", opacity=0.6), ox=-45, oy=-45,
+    add_centred(book, "g71-socket", 90, 90, s.rect(0, 0, 90, 90, "#2b1d14", opacity=0.6),
              shows="an empty socket (centre origin)")
     staff = s.rect(40, 180, 340, 100, PAPER) + "".join(s.line(50, 196 + i * 16, 370, 196 + i * 16, "#2b1d14", 2)
                                                       for i in range(5))
@@ -105,8 +109,9 @@ def write_mechanisms(book):
     book.add("g71-generator-cover", 460, 340, s.rrect(0, 0, 460, 340, 16, "#7a8088") + "".join(
         s.circle(x, y, 8, IRON_L) for x, y in [(24, 24), (436, 24), (24, 316), (436, 316)]),
         shows="zoom40: the generator's screwed cover")
-    book.add("g71-peg", 80, 80, s.circle(0, 0, 34, "none", stroke="#2b1d14", sw=4) + s.circle(0, 0, 8, BRASS),
-             ox=-40, oy=-40, shows="an empty wheel peg")
+    for kind, col in (("red", RED), ("blue", "#4f8fb3")):
+        book.add("g71-peg-" + kind, 80, 80, s.circle(0, 0, 34, "none", stroke=col, sw=6) + s.circle(0, 0, 8, BRASS),
+                 ox=-40, oy=-40, shows="an empty wheel peg for a %s Wheel" % kind)
     book.add("g71-chime-wall", 560, 380, s.rrect(0, 0, 560, 380, 14, WOOD_D) + s.rrect(16, 16, 528, 348, 10, "#52402f"),
              shows="zoom44: the chime board's wall panel")
     book.add("g71-chime-cover", 420, 260, s.rrect(0, 0, 420, 260, 12, WOOD_M) + "".join(
@@ -128,29 +133,25 @@ def write_mechanisms(book):
              + s.circle(210, 250, 22, "#9aa0a3"), shows="zoom35: the cottage safe")
     book.add("g71-safe-open", 420, 320, s.rrect(0, 0, 420, 320, 16, "#5a6168") + s.rrect(20, 20, 380, 280, 10, "#2b2f33"),
              shows="zoom35: the open safe")
-    book.add("g71-dial-window", 90, 110, s.rrect(0, 0, 90, 110, 10, "#2b1d14"), ox=-45, oy=-55,
+    add_centred(book, "g71-dial-window", 90, 110, s.rrect(0, 0, 90, 110, 10, "#2b1d14"),
              shows="the window behind a dial")
     for d in range(10):
-        book.add("g71-digit-%d" % d, 70, 90, s.rrect(0, 0, 70, 90, 8, PAPER) + s.text(35, 70, str(d), 62, "#2b1d14"),
-                 ox=-35, oy=-45, shows="a dial digit")
+        add_centred(book, "g71-digit-%d" % d, 70, 90, s.rrect(0, 0, 70, 90, 8, PAPER) + s.text(35, 70, str(d), 62, "#2b1d14"), shows="a dial digit")
     for n in range(1, 13):
-        book.add("g71-number-%d" % n, 70, 90, s.rrect(0, 0, 70, 90, 8, "#f3ead2") + s.text(35, 66, str(n), 46, "#2b1d14"),
-                 ox=-35, oy=-45, shows="a wheel number")
+        add_centred(book, "g71-number-%d" % n, 70, 90, s.rrect(0, 0, 70, 90, 8, "#f3ead2") + s.text(35, 66, str(n), 46, "#2b1d14"), shows="a wheel number")
     for i, deg in enumerate(DISH_STEPS):
-        book.add("g71-dish-step-%d" % (i + 1), 120, 90, s.rrect(0, 0, 120, 90, 8, PAPER) + s.text(60, 62, deg, 40, "#2b1d14"),
-                 ox=-60, oy=-45, shows="the dish dial's setting")
+        add_centred(book, "g71-dish-step-%d" % (i + 1), 120, 90, s.rrect(0, 0, 120, 90, 8, PAPER) + s.text(60, 62, deg, 40, "#2b1d14"), shows="the dish dial's setting")
     for h in range(1, 5):
-        book.add("g71-tune-%d" % h, 60, 200, s.rect(0, 0, 60, 200, PAPER) + "".join(
+        add_centred(book, "g71-tune-%d" % h, 60, 200, s.rect(0, 0, 60, 200, PAPER) + "".join(
             s.line(0, 40 + i * 40, 60, 40 + i * 40, "#8c7a5c", 2) for i in range(4))
-            + s.ellipse(30, 200 - h * 40, 16, 12, "#2b1d14"), ox=-30, oy=-100, shows="a tune dial's note height")
+            + s.ellipse(30, 200 - h * 40, 16, 12, "#2b1d14"), shows="a tune dial's note height")
     book.add("g71-chest", 420, 260, s.rect(0, 60, 420, 200, "#7b4a2b") + s.rrect(-10, 0, 440, 80, 16, "#8f5a35")
              + s.rect(180, 120, 60, 70, BRASS), shows="zoom52: the chest")
     book.add("g71-chest-open", 420, 260, s.rect(0, 60, 420, 200, "#7b4a2b") + s.rect(20, 70, 380, 60, "#3b2a20"),
              shows="zoom52: the open chest")
     for k, col in enumerate((RED, "#4f8fb3", BRASS)):
-        book.add("g71-wheel-button-%d" % (k + 1), 70, 70, s.circle(35, 35, 30, col) + s.circle(35, 35, 14, s.lighter(col)),
-                 ox=-35, oy=-35, shows="a wheel's step button")
-        book.add("g71-wheel-ring-%d" % (k + 1), 110, 130, s.rrect(0, 0, 110, 130, 14, col), ox=-55, oy=-65,
+        add_centred(book, "g71-wheel-button-%d" % (k + 1), 70, 70, s.circle(35, 35, 30, col) + s.circle(35, 35, 14, s.lighter(col)), shows="a wheel's step button")
+        add_centred(book, "g71-wheel-ring-%d" % (k + 1), 110, 130, s.rrect(0, 0, 110, 130, 14, col),
                  shows="a wheel's coloured ring")
     book.add("g71-dish-box", 360, 260, s.rrect(0, 0, 360, 260, 14, "#8d949a") + s.rect(30, 30, 300, 140, "#2f3b44"),
              shows="zoom38: the dish control box")
@@ -232,3 +233,15 @@ def write_computer(book):
     sky += c.sea(d, 330) + s.path("M0 480 L0 380 Q300 350 800 380 L800 480 Z", c.GRASS, stroke=c.GRASS_D)
     sky += s.ellipse(400, 420, 180, 40, "#9aa0a3") + s.text(400, 436, "H", 40, PAPER)
     book.add("g71-escape-sky", 800, 480, sky, defs=d, shows="zoom55: the helipad from the air")
+
+
+def write_hints(book):
+    """Small pictures on the hint cards: an arrow from the item to its place, and the codes."""
+    from layout import CLUE_DIGITS, WHEEL_CODE
+    book.add("g71-hint-arrow", 50, 30, s.path("M0 10 L32 10 L32 0 L50 15 L32 30 L32 20 L0 20 Z", RED),
+             ox=0, oy=0, shows="hint cards: the arrow")
+    safe = "".join(str(d) for _p, d in sorted(CLUE_DIGITS.values()))
+    for name, text_ in (("safe", safe), ("chest", " ".join(str(n) for n in WHEEL_CODE)),
+                        ("mail", MAIL_CODE + "  @")):
+        book.add("g71-hint-code-" + name, 250, 64, s.rrect(0, 0, 250, 64, 8, "#1d3a4a") + s.text(125, 46, text_, 36, "#7bc96f"),
+                 shows="hint card: a code")

@@ -46,12 +46,43 @@ def digit_tile(place, digit):
     return out + s.text(360, 320, str(digit), 130, "#2b1d14")
 
 
+def lobster_pot(x, y, w, h):
+    """A slatted wooden pot with its net mouth and a float tied on."""
+    out = s.path("M%s %s L%s %s Q%s %s %s %s L%s %s Z" % (x, y + h, x, y + h * 0.35, x + w / 2, y - h * 0.25,
+                                                         x + w, y + h * 0.35, x + w, y + h), "#7b5b3d")
+    for i in range(1, 5):
+        xx = x + i * w / 5
+        out += s.line(xx, y + h * 0.1, xx, y + h, WOOD_L, 3)
+    out += s.line(x, y + h * 0.62, x + w, y + h * 0.62, WOOD_D, 4)
+    out += s.ellipse(x + w / 2, y + h * 0.45, w * 0.16, h * 0.14, "#3b2a20")
+    out += "".join(s.line(x + w / 2 - w * 0.16 + j * w * 0.08, y + h * 0.32, x + w / 2, y + h * 0.45, "#c9b894", 1.5)
+                   for j in range(5))
+    return out
+
+
+def barrel(cx, cy, rx, ry):
+    out = s.ellipse(cx, cy, rx, ry, "#8a5a3b")
+    for k in (-0.6, 0, 0.6):
+        out += s.path("M%s %s Q%s %s %s %s" % (cx - rx * 0.98, cy + ry * k, cx, cy + ry * k + 12, cx + rx * 0.98, cy + ry * k),
+                      "none", stroke="#555555", sw=6)
+    for k in (-0.5, 0, 0.5):
+        out += s.line(cx + rx * k, cy - ry * 0.95, cx + rx * k, cy + ry * 0.95, WOOD_D, 2)
+    return out
+
+
+def rope_coil(cx, cy, r):
+    out = ""
+    for i in range(4):
+        out += s.ellipse(cx, cy - i * 8, r - i * 10, (r - i * 10) * 0.4, "none", stroke="#8f6d3c", sw=9)
+        out += s.ellipse(cx, cy - i * 8, r - i * 10, (r - i * 10) * 0.4, "none", stroke="#c9a66b", sw=5)
+    return out
+
+
 PROPS = {
     "zoom4": lambda: s.path("M200 480 L300 140 L340 140 L250 480 Z", WOOD_D) + "".join(
         s.line(230 + i * 8, 440 - i * 50, 280 + i * 8, 440 - i * 50, WOOD_L, 8) for i in range(6)),
     "zoom5": lambda: s.path("M120 360 Q360 300 620 340 L610 372 Q360 336 130 392 Z", "#a58a66"),
-    "zoom9": lambda: "".join(s.ellipse(180 + i * 200, 330, 90, 130, "#8a5a3b") + s.line(90 + i * 200, 300, 270 + i * 200, 300, "#555", 4)
-                             for i in range(3)),
+    "zoom9": lambda: barrel(160, 330, 100, 130) + barrel(600, 330, 100, 130) + barrel(380, 320, 100, 130),
     "zoom10": lambda: s.rect(200, 120, 400, 300, c.STONE_WALL) + s.rect(260, 200, 280, 220, "#2d241f")
     + s.rect(180, 100, 440, 24, WOOD_D),
     "zoom11": lambda: s.rect(170, 60, 460, 380, WOOD_D) + shelf(220, 170, 460) + "".join(
@@ -62,8 +93,10 @@ PROPS = {
     "zoom16": lambda: table_top(320),
     "zoom17": lambda: s.rect(80, 260, 640, 140, "#3f6e8f") + s.rect(80, 200, 40, 240, WOOD_D) + s.rect(140, 240, 160, 60, PAPER),
     "zoom18": lambda: table_top(300) + s.rect(520, 200, 60, 100, "#59606a"),
-    "zoom19": lambda: "".join(s.rrect(80 + i * 170, 300 - (i % 2) * 40, 150, 130, 16, "#7b5b3d") for i in range(4))
-    + s.poly([(0, 420), (800, 400), (800, 480), (0, 480)], WOOD_L),
+    "zoom19": lambda: s.poly([(0, 410), (800, 390), (800, 480), (0, 480)], WOOD_L)
+    + "".join(s.line(x, 410 - x * 0.025, x, 480, WOOD_D, 2) for x in range(60, 800, 90))
+    + lobster_pot(60, 270, 180, 150) + lobster_pot(500, 260, 180, 150) + lobster_pot(250, 290, 200, 120)
+    + s.circle(720, 380, 22, RED) + s.line(700, 380, 640, 330, "#c9b894", 3),
     "zoom20": lambda: c.planks(0, 380, 800, 100, WOOD_L, False, 3) + s.rect(420, 100, 200, 300, "#4f7a52")
     + s.rect(440, 120, 160, 280, "#2d3a2d") + s.rect(120, 300, 240, 20, WOOD_M),
     "zoom21": lambda: s.path("M60 420 Q120 180 560 200 L580 260 Q200 280 160 440 Z", "#8a5a3b")
@@ -86,7 +119,7 @@ PROPS = {
     "zoom34": lambda: digit_tile(*L.CLUE_DIGITS["zoom34"]),
     "zoom36": lambda: s.path("M0 420 Q300 220 800 300 L800 480 L0 480 Z", "#e6d3a8", stroke="#d2bd92") + c.tuft(300, 300, 2),
     "zoom37": lambda: s.rect(80, 320, 640, 30, WOOD_M) + s.rect(80, 260, 640, 24, WOOD_M) + s.rect(110, 350, 20, 100, WOOD_D)
-    + s.rect(670, 350, 20, 100, WOOD_D),
+    + s.rect(670, 350, 20, 100, WOOD_D) + rope_coil(540, 312, 90),
     "zoom39": lambda: s.rect(160, 100, 480, 360, WOOD_M) + "".join(
         s.line(160, 220 + i * 120, 640, 220 + i * 120, WOOD_D, 4) + s.circle(400, 160 + i * 120, 10, BRASS) for i in range(3)),
     "zoom41": lambda: c.dish(400, 220, 200, 0),

@@ -26,6 +26,7 @@ def main():
     art_clips.write(book)
     art_clips.write_mechanisms(book)
     art_clips.write_computer(book)
+    art_clips.write_hints(book)
     print("wrote %d pictures" % len(book.items))
 
 

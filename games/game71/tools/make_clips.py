@@ -108,7 +108,7 @@ def controller():
         if label == "iner2":  # the close control when the view was entered by its link
             s.append(dict(screen.close_button(), name="clstn"))
         if label in hints:
-            s.append(screen.hint_button(hints[label]))
+            s.append(dict(screen.hint_button(hints[label]), symbol="G71Hint%d" % hints[label]))
         stack[f] = s
     layers = view_layers(stack) + screen.furniture([frames["game"], frames["cong"] - 1])
     labels = {f: label for label, f in frames.items()}
@@ -253,7 +253,7 @@ def board_symbols():
     kinds = {1: 5, 6: 6, 7: 8, 8: 10, 2: 4, 3: 7, 4: 9, 5: 11}  # the item picture each socket shows
     for k, name in enumerate(wheels, start=1):
         out.append(symbol(name, name, 16, None, [1, 16], [
-            ("peg", [pic("g71-peg", frames=[1, 16])]),
+            ("peg", [pic("g71-peg-red" if k in (1, 6, 7, 8) else "g71-peg-blue", frames=[1, 16])]),
             ("wheel", [pic("item-%d" % kinds[k], frames=[2, 16], scale=0.3, keys=[{"frame": 16, "scale": 1.2}])])],
             "Wheel socket i%d." % k))
     # The generator: cover (1), opening (2-89), open with the pegs ("a" 90), turning ("a1" 91-146), turned (147).
@@ -332,7 +332,8 @@ def reaction_symbols():
         ("lid", [pic("g71-receiver-lid", 220, 120, frames=[1, 36], keys=[{"frame": 20}, {"frame": 34, "y": 470, "alpha": 0}])]),
         ("key", [pic("item-37", 560, 420, frames=[2, 19], scale=1.3, keys=[{"frame": 12, "x": 400, "y": 240}])]),
         ("f", [hit("f", 220, 120, 360, 240, frames=1)]),
-    ], "The receiver (zoom50): key 2-36, a (37) the bad signal, a1 (38-43) the good one, 44 rests on it."))
+    ], "The receiver (zoom50): key 2-36, a (37) the bad signal, a1 (38-43) the good one, 44 rests on it.",
+        cues={44: "heard"}))
     return out
 
 
@@ -412,6 +413,39 @@ SCENE = {"iner1": [("dfgfdfgd_597", "HAnim")], "zoom6": [("dfghdg_22", "HAnim")]
          "zoom55": [("Symbol18_590", "escape")], "iner3": [("G71CluePaper", "paper", 180, 90, 1)]}
 
 
+def hint_symbols():
+    """Hint buttons hint1..14: the framework's button, and on its open frame the step it explains,
+    a small picture and a few words in the player's language."""
+    arrow = pic("g71-hint-arrow", -178, 22)
+    pictures = {
+        1: [item(39, -240, 40, 56), arrow, pic("g71-padlock", -110, 40, scale=0.6)],
+        2: [item(39, -240, 40, 56), arrow, pic("g71-glass-pane", -140, 14, scale=0.25)],
+        3: [item(13, -266, 40, 44), item(14, -226, 40, 44), arrow, item(12, -110, 40, 56)],
+        4: [item(15, -240, 40, 56), arrow, pic("g71-well", -150, 30, scale=0.2)],
+        5: [item(40, -240, 40, 56), arrow, pic("g71-ladder-set", -124, 6, scale=0.18)],
+        6: [item(16, -240, 40, 56), arrow, pic("g71-leaves", -160, 26, scale=0.3)],
+        7: [pic("g71-hint-code-safe", -300, 8)],
+        8: [item(5, -250, 40, 50), item(4, -190, 40, 50), arrow, pic("g71-peg-red", -110, 40, scale=0.7)],
+        9: [item(30, -250, 40, 44), item(33, -200, 40, 44), arrow, pic("g71-ivory-board", -160, 16, scale=0.12)],
+        10: [item(36, -240, 40, 56), arrow, pic("g71-stove", -150, 16, scale=0.22)],
+        11: [pic("g71-hint-code-chest", -300, 8)],
+        12: [pic("g71-hint-code-mail", -300, 8)],
+        13: [item(2, -240, 40, 56), arrow, item(1, -110, 40, 56)],
+        14: [item(19, -260, 40, 40), item(20, -220, 40, 40), arrow, item(18, -110, 40, 56)],
+    }
+    out = []
+    for n in range(1, 15):
+        layers = [("card", [pic("hint-card", -328, -22, frames=2)]),
+                  ("button", [pic("hint-closed", frames=1, quiet=False), pic("hint-open", frames=2, quiet=False)]),
+                  ("reduced", [sym("FwPriceBadge", 17, -17, name="reduced", frames=[1, 2])]),
+                  ("words", [sym("G71HintText%d" % n, -303, 84, frames=2)])]
+        layers += [("picture%d" % i, [dict(p, frames=2, mouseEnabled=False)]) for i, p in enumerate(pictures[n])]
+        out.append(symbol("G71Hint%d" % n, None, 2, None, [1, 2], layers,
+                          "Hint %d: frame 1 closed, frame 2 open with the step it explains." % n))
+        out.append(lang_text("G71HintText%d" % n, "hint%d" % n, "Hint %d's words." % n))
+    return out
+
+
 # Hint buttons: (N, view).
 HINT_VIEWS = [(1, "zoom6"), (2, "zoom7"), (3, "zoom14"), (4, "zoom15"), (5, "zoom29"), (6, "zoom30"), (7, "zoom35"),
               (8, "zoom40"), (9, "zoom47"), (10, "zoom49"), (11, "zoom52"), (12, "zoom54"), (13, "iner1"),
@@ -426,6 +460,7 @@ def main():
     write_library(os.path.join(OUT, "game71_scenes.json"),
                   scene_symbols() + reaction_symbols() + board_symbols() + lock_symbols() + computer_symbols()
                   + [symbol("G71CluePaper", layers=[("art", [pic("g71-clue-paper")])])], GEN + " The scene clips.")
+    write_library(os.path.join(OUT, "game71_hints.json"), hint_symbols(), GEN + " The hint buttons.")
     write_library(os.path.join(OUT, "game71_common.json"), common_symbols(),
                   GEN + " Item pictures, the slot, the fly-in, pick-ups, markers and texts.")
     print("wrote game71_controller.json, game71_scenes.json, game71_common.json")

@@ -113,11 +113,19 @@ class Walk:
             self.say("tap gameMc.%s" % path, "wait %d" % wait)
 
 
-def script():
+def script(power_first=False):
+    """The whole game; with power_first, the computer is switched on before the good signal comes and
+    the script ends on its login form, shown the first time after the signal."""
     w = Walk()
-    w.say("# Game 71 in the hub, written by tools/make_walkthrough.py: the title, the fourth section's page,",
-          "# Play, the instructions and the whole solution in the order of its chain, a restart of the hub",
-          "# with Continue midway, the computer (a wrong login first, a wrong option first) and the end.",
+    if power_first:
+        w.say("# Game 71 in the hub, written by tools/make_walkthrough.py: the computer switched on as soon as",
+              "# the power comes, before the good signal; it boots and waits, and shows its login form on the",
+              "# first showing after the signal.")
+    else:
+        w.say("# Game 71 in the hub, written by tools/make_walkthrough.py: the title, the fourth section's page,",
+              "# Play, the instructions and the whole solution in the order of its chain, a restart of the hub",
+              "# with Continue midway, the computer (a wrong login first, a wrong option first) and the end.")
+    w.say(
           "expect frame HubRoot 1", "tap Titlecontinue34", "expect label HubRoot lang", "tap Titlecontinue",
           "expect label HubRoot levelselect", "tap b4", "expect label HubRoot g4", "tap TotalLevel.L71", "wait 4500",
           "expect label gameMc start", "shot game71-start.png", "tap gameMc.playbtn", "wait 50",
@@ -242,7 +250,7 @@ def script():
 
     w.note("The cottage safe opens with the four clues: 2 4 1 3.")
     w.go("zoom1", "zoom35")
-    w.say("expect visible gameMc.hint7")
+    w.say("expect visible gameMc.hint7", "shot game71-zoom35.png")
     for dial, n in (("N1", 2), ("N2", 4), ("N3", 1), ("N4", 3)):
         w.clicks("lock." + dial, n)
     w.say("wait 1200", "expect sound slide_71 1")
@@ -254,10 +262,19 @@ def script():
     w.lamp_room()
     w.go("zoom40")
     w.use(29, "SAnim.f", 3100)
-    w.say("expect label gameMc.SAnim a")
+    w.say("expect label gameMc.SAnim a", "shot game71-zoom40.png")
     for item, socket in ((5, 1), (6, 6), (8, 7), (10, 8), (4, 2), (7, 3), (9, 4), (11, 5)):
         w.use(item, "SAnim.i%d" % socket, 60)
     w.say("wait 2600", "expect label gameMc zoom3", "expect frame gameMc.power 2", "shot game71-zoom3-power.png")
+    if power_first:
+        w.note("The computer before the good signal: it boots, then waits on every later showing.")
+        w.go("zoom54")
+        w.tap("computer.btn", 600)
+        w.say("expect frame gameMc.computer 11")
+        w.back("zoom3")
+        w.go("zoom54")
+        w.say("wait 500", "expect label gameMc.computer a", "expect stopped gameMc.computer")
+        w.back("zoom3")
 
     w.note("The receiver opens with the second Key: the bad signal.")
     w.go("zoom50")
@@ -297,6 +314,7 @@ def script():
 
     w.note("The chest's three wheels: the calendar's 11, 4 and 7; the Clue Paper.")
     w.go("zoom52")
+    w.say("shot game71-zoom52.png")
     for button, n in (("s1", 10), ("s2", 3), ("s3", 6)):
         w.clicks("lock." + button, n)
     w.say("wait 1200")
@@ -309,6 +327,12 @@ def script():
     w.go("zoom50")
     w.say("wait 400", "expect frame gameMc.KAnim 44")
     w.back("zoom3")
+    if power_first:
+        w.note("Back at the computer after the good signal: the login screen, then its form.")
+        w.go("zoom54")
+        w.say("wait 500", "expect label gameMc.computer d", "expect visible gameMc.computer.password_txt",
+              "shot game71-computer-after-signal.png")
+        return w
 
     w.note("The Clue Paper: the mail code, the address and the helicopter to choose.")
     w.open_inner(38, "iner3")
@@ -356,10 +380,11 @@ def script():
 
 
 def main():
-    w = script()
-    with open(os.path.join(HERE, "..", "walkthrough.mvs"), "w") as fh:
-        fh.write("\n".join(w.lines) + "\n")
-    print("wrote walkthrough.mvs (%d lines)" % len(w.lines))
+    for power_first, path in ((False, "walkthrough.mvs"), (True, os.path.join("tests", "power_first.mvs"))):
+        w = script(power_first)
+        with open(os.path.join(HERE, "..", path), "w") as fh:
+            fh.write("\n".join(w.lines) + "\n")
+        print("wrote %s (%d lines)" % (path, len(w.lines)))
 
 
 if __name__ == "__main__":

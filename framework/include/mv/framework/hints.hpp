@@ -33,9 +33,16 @@ class HintButtonMc : public stage::Clip {
   static bool isOpen(const stage::Clip& button) { return button.currentFrame() == kOpen; }
   static void setBadge(stage::Clip& button, bool shown);
   static bool badgeShown(const stage::Clip& button);
+  // Where the game's picture of hint N (its symbol "HintCard<N>", drawn in the card's space) lies
+  // on the open button: the card's top-left corner.
+  static constexpr double kCardX = -328, kCardY = -22;
 
  protected:
   void onConstructed() override;
+
+ private:
+  // The open card shows the hint's picture; the closed button hides it.
+  void showCard(bool open);
 };
 
 // What the hint mechanism needs of the controller.

@@ -129,3 +129,25 @@ def screens():
     place('start', '(background)', 'screen-start.svg', 0, 0, 800, 480, 'the beach at sunset; free sky for the title at x 280-540, y 30-170; Play / Continue on the sand, x 300-560, y 360-460')
     place('inst', '(background)', 'screen-instructions.svg', 0, 0, 800, 480, 'a sea chart pinned to the cabin wall; text area x 120-660, y 80-330 (a compass rose sits at the lower right, around 626, 370)')
     place('cong', '(background)', 'screen-congratulations.svg', 0, 0, 800, 480, 'the cliff top at sunrise, the grotto\'s door open behind; a signboard (x 214-586, y 104-226) for the title and the score; Play again / main menu below it, on the grass')
+
+
+def title_board():
+    """The start screen's title: a weathered plank board on two ropes, for the baked title."""
+    p = Pic('title-board', 460, 96)
+    p.add(L(60, 0, 74, 22, '#6b5236', 4), L(400, 0, 386, 22, '#6b5236', 4))
+    p.add(R(4, 24, 452, 68, '#000000', stroke=None, rx=12, opacity=0.28))
+    p.add(R(0, 18, 452, 68, lg([(0, '#b07a4f'), (0.55, '#8a5a3b'), (1, '#6e4630')]), stroke='#4d3120', sw=2.5, rx=12))
+    for y in (40, 62):
+        p.add(L(14, y, 438, y, '#6e4630', 1.5, opacity=0.6))
+    p.add(R(10, 26, 432, 52, 'none', stroke='#d9a66b', sw=1.5, rx=8, opacity=0.55))
+    for x, y in ((22, 34), (430, 34), (22, 72), (430, 72)):
+        p.add(C(x, y, 4.5, '#c9a227', stroke='#7d6410', sw=1.2))
+    p.save()
+    place('start', 'title board', 'title-board.svg', 40, 44, 460, 96, 'the baked title centred on it (270, 96)')
+
+
+def hint_arrow():
+    """The arrow of a hint card's picture: from what to use to where it goes."""
+    p = Pic('hint-arrow', 34, 24, 0, -12)
+    p.add(P('M2 -5 L18 -5 L18 -11 L32 0 L18 11 L18 5 L2 5 Z', '#c9a227', stroke='#7d6410', sw=1.8))
+    p.save()

@@ -4,7 +4,8 @@ from props import *
 from inner import inner_bg
 
 def pieces():
-    b = Pic('contraption-bottle', 90, 230); b.add(item_art(5, 3.7, 45, 118, 14)); b.save()
+    # 10 units more on either side: the bottle's left flank reaches past x 0
+    b = Pic('contraption-bottle', 110, 230, -10, 0); b.add(item_art(5, 3.7, 45, 118, 14)); b.save()
     r = Pic('contraption-rocket', 90, 210, -45, -200); r.add(item_art(4, 3.0, -4, -96, -35)); r.save()
     m = Pic('contraption-matchbox', 130, 100); m.add(EL(65, 84, 56, 10, '#000000', stroke=None, opacity=0.18), item_art(6, 2.0, 65, 50)); m.save()
     c = Pic('seabed-cylinder', 90, 150); c.add(item_art(10, 2.5, 45, 76, -12)); c.save()
@@ -91,4 +92,15 @@ def yellow_in_chest():
     pass
 
 def run():
-    pieces(); boards(); paper_pieces()
+    pieces(); boards(); paper_pieces(); large_items()
+
+
+def large_items():
+    """Each item drawn at the largest size a scene shows it at (items_shown.py), around its centre."""
+    import sys
+    sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+    from items_shown import ITEM_SHOWN
+    for n, size in sorted(ITEM_SHOWN.items()):
+        p = Pic('item-%d-large' % n, size, size, -size / 2, -size / 2)
+        p.add(item_art(n, size / 64.0, 0, 0))
+        p.save()

@@ -13,6 +13,6 @@ close2.all2()
 import room3
 room3.main3(); room3.closeups3()
 import extra
-extra.iner_anchor(); extra.iner_paper(); extra.transition(); extra.screens()
+extra.iner_anchor(); extra.iner_paper(); extra.transition(); extra.screens(); extra.title_board(); extra.hint_arrow()
 import fix
 fix.run()
