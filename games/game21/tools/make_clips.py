@@ -64,8 +64,6 @@ for name, picture in (("RingButtonOuter", "ring-button-outer"), ("RingButtonInne
 TEXT_KEYS = ["title", "instructions"] + ["hint%d" % n for n in range(1, 17)]
 for key in TEXT_KEYS:
     common.append(symbol("Words_" + key, "LangFrameMc", layers=[("words", [sym("text." + key, mouseEnabled=False)])]))
-# The start screen stands before the hub hands over its language; its title looks again.
-common.append(symbol("StartWords_title", "StartWordsMc", layers=[("words", [sym("text.title", mouseEnabled=False)])]))
 
 
 def words(key, x, y, **kw):
@@ -333,7 +331,7 @@ for label, f in FRAMES.items():
         n = HINT_VIEWS[label]
         s.append(sym("HintCard%d" % n, 630, 70, name="hint%d" % n))
 
-views[1] += [pic("screen-start"), sym("StartWords_title", 100, 40, name="gametitle", mouseEnabled=False),
+views[1] += [pic("screen-start"), words("title", 100, 40, name="gametitle"),
              *screen.start_buttons()]
 views[11] += [pic("screen-start"), screen.instructions_panel(), words("title", 200, 58, scale=0.5),
               words("instructions", 90, 140, name="instructions"),
