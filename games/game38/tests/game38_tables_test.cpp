@@ -7,6 +7,7 @@
 #include <set>
 
 #include "game38_harness.hpp"
+#include "mv/framework/content_check.hpp"
 #include "mv/stage/library.hpp"
 
 namespace {
@@ -23,6 +24,11 @@ int frameOf(const mv::stage::SymbolDef& s, const std::string& label) {
   for (const auto& [f, l] : s.labels)
     if (l == label) return f;
   return 0;
+}
+
+TEST(Game38Tables, ContentHangsTogether) {
+  for (const std::string& f : fw::checkContent(game38::defaultDefinition(), game38::clipRows(), *pack()))
+    ADD_FAILURE() << f;
 }
 
 TEST(Game38Tables, TheTimelineHoldsEveryViewOnItsFrame) {
