@@ -78,6 +78,30 @@ def rope_coil(cx, cy, r):
     return out
 
 
+def open_book(x, y, w, h):
+    out = s.rect(x, y, w, h, PAPER) + s.line(x + w / 2, y, x + w / 2, y + h, "#8c7a5c", 2)
+    for i in range(1, 6):
+        yy = y + i * h / 6.5
+        out += s.line(x + 10, yy, x + w / 2 - 10, yy, "#b7a57f", 2) + s.line(x + w / 2 + 10, yy, x + w - 10, yy, "#b7a57f", 2)
+    return out
+
+
+def ink_and_quill(x, y):
+    return s.rect(x, y, 34, 30, "#2b2f3a") + s.rect(x + 8, y - 6, 18, 8, "#2b2f3a") \
+        + s.path("M%s %s Q%s %s %s %s" % (x + 17, y - 4, x + 40, y - 60, x + 70, y - 90), "none", stroke=PAPER, sw=4)
+
+
+def oil_lamp(x, y):
+    return s.ellipse(x, y, 30, 12, BRASS) + s.rect(x - 8, y - 40, 16, 30, BRASS) + s.ellipse(x, y - 60, 18, 26, "#f6e7b0",
+                                                                                                 stroke="#c9a227")
+
+
+def porthole(cx, cy, r):
+    return s.circle(cx, cy, r + 10, BRASS) + s.circle(cx, cy, r, "#9cc7de") + s.path(
+        "M%s %s Q%s %s %s %s" % (cx - r * 0.6, cy - r * 0.2, cx, cy - r * 0.7, cx + r * 0.5, cy - r * 0.4), "none",
+        stroke="#ffffff", sw=4, opacity=0.7)
+
+
 PROPS = {
     "zoom4": lambda: s.path("M200 480 L300 140 L340 140 L250 480 Z", WOOD_D) + "".join(
         s.line(230 + i * 8, 440 - i * 50, 280 + i * 8, 440 - i * 50, WOOD_L, 8) for i in range(6)),
@@ -107,8 +131,11 @@ PROPS = {
     "zoom24": lambda: s.rect(180, 60, 440, 400, WOOD_M) + s.line(400, 60, 400, 460, WOOD_D, 4) + shelf(300, 180, 440),
     "zoom25": lambda: s.rect(160, 60, 480, 240, "#a9d3e6") + s.line(400, 60, 400, 300, "#efe6d2", 14)
     + s.rect(130, 300, 540, 30, WOOD_L),
-    "zoom26": lambda: shelf(150) + shelf(260) + s.rect(200, 80, 60, 70, "#c08c3c") + s.rect(460, 200, 50, 60, "#7a8a50"),
-    "zoom27": lambda: table_top(290) + s.rect(220, 240, 200, 60, PAPER) + s.line(320, 240, 320, 300, "#8c7a5c", 2),
+    "zoom26": lambda: shelf(150) + shelf(260) + s.rect(200, 80, 60, 70, "#c08c3c") + s.rect(212, 70, 36, 12, "#6d7378")
+    + s.rect(460, 200, 50, 60, "#7a8a50") + s.rect(520, 210, 40, 50, "#c08c3c") + oil_lamp(300, 150)
+    + s.rect(600, 250, 100, 220, WOOD_D),
+    "zoom27": lambda: porthole(620, 120, 60) + table_top(290) + open_book(200, 226, 220, 64) + ink_and_quill(480, 260)
+    + oil_lamp(180, 290),
     "zoom28": lambda: s.ellipse(400, 200, 180, 190, "#f3e6a6") + s.rect(260, 370, 280, 40, "#3e3a36"),
     "zoom29": lambda: s.path("M0 0 L800 0 L800 480 L0 480 Z", c.ROCK, stroke=None) + "".join(
         s.path("M0 %d Q400 %d 800 %d" % (y, y - 20, y + 10), "none", stroke=c.ROCK_D, sw=3) for y in (100, 200, 320))
@@ -125,7 +152,9 @@ PROPS = {
     "zoom41": lambda: c.dish(400, 220, 200, 0),
     "zoom42": lambda: s.rect(200, 180, 400, 260, WOOD_M) + s.line(200, 180, 600, 440, WOOD_D, 6) + s.line(600, 180, 200, 440, WOOD_D, 6),
     "zoom43": lambda: s.rect(140, 90, 520, 20, WOOD_D) + "".join(s.circle(220 + i * 120, 122, 10, BRASS) for i in range(4)),
-    "zoom45": lambda: s.path("M160 380 L160 160 A240 120 0 0 1 640 160 L640 380 Z", "#3e5566") + s.rect(140, 380, 520, 30, c.STONE_WALL),
+    "zoom45": lambda: s.path("M160 380 L160 160 A240 120 0 0 1 640 160 L640 380 Z", "#3e5566")
+    + s.path("M190 370 L190 170 A210 100 0 0 1 610 170 L610 370 Z", "#9cc7de") + s.line(400, 80, 400, 370, "#3e5566", 8)
+    + s.rect(140, 380, 520, 30, c.STONE_WALL) + s.rect(640, 80, 60, 200, WOOD_D, opacity=0.9),
     "zoom46": lambda: shelf(160) + shelf(300),
     "zoom51": lambda: s.rect(240, 50, 320, 380, PAPER) + s.rect(240, 50, 320, 60, RED) + calendar(),
     "zoom53": lambda: s.ellipse(400, 380, 360, 90, "#9aa0a3") + s.ellipse(400, 380, 300, 70, "none", stroke=PAPER, sw=6)
