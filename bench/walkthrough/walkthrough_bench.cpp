@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -18,6 +19,8 @@
 #include <vector>
 
 #include "mv/hub/testing/hub_driver.hpp"
+#include "mv/stage/memory.hpp"
+#include "mv/stage/library.hpp"
 #include "mv/stage/software_renderer.hpp"
 #include "mv/stage/stage.hpp"
 #include "mv/testing/plain_compositor.hpp"
@@ -41,15 +44,36 @@ struct Run {
   stage::SoftwareRenderer renderer{1600, 960};
   std::vector<Frame> frames;
   std::map<std::string, int> viewLines;  // game views seen, with the line that showed them first
-  std::size_t peakHeap = 0;
+  std::size_t peakHeap = 0, peakShown = 0, shownAtPeakHeap = 0;
+  int peakLine = 0;
   int line = 0;
   std::string step;
 
   void draw(testing::Driver& d, double logicMs) {
     auto t = Clock::now();
-    renderer.render(d.stage().buildDrawList());
+    const stage::DrawList list = d.stage().buildDrawList();
+    renderer.render(list);
     frames.push_back({line, step, logicMs, msSince(t)});
-    peakHeap = std::max(peakHeap, mallinfo2().uordblks);
+    // Pixel bytes of the pictures on the stage (each once), beside the whole heap.
+    std::vector<const stage::Image*> seen;
+    std::size_t shown = 0;
+    for (const auto& item : list)
+      if (std::find(seen.begin(), seen.end(), item.image.get()) == seen.end()) {
+        seen.push_back(item.image.get());
+        shown += item.image->pixels.size() * 4;
+      }
+    peakShown = std::max(peakShown, shown);
+    const auto info = mallinfo2();
+    const std::size_t heap = info.uordblks + info.hblkhd;  // mapped blocks too
+    if (std::getenv("MV_HEAP_TRACE") && frames.size() % 100 == 0)
+      std::fprintf(stderr, "frame %zu line %d heap %.1f MiB shown %.1f MiB retained %.1f\n", frames.size(), line,
+                   static_cast<double>(heap) / 1048576.0, static_cast<double>(shown) / 1048576.0,
+                   static_cast<double>(stage::Library::retainedBytes()) / 1048576.0);
+    if (heap > peakHeap) {
+      peakHeap = heap;
+      shownAtPeakHeap = shown;
+      peakLine = line;
+    }
     std::string label;
     try {
       label = d.currentLabel("gameMc");
@@ -78,6 +102,7 @@ double medianMs(int runs, F&& f) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  mv::stage::returnLargeBlocksToTheSystem();
   unsigned threads = 1;
   std::size_t slowest = 12;
   for (int i = 1; i + 1 < argc; i += 2) {
@@ -170,8 +195,10 @@ int main(int argc, char** argv) {
 
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
-  std::printf("  peak heap in use %.1f MiB, peak resident %.1f MiB\n", static_cast<double>(run.peakHeap) / 1048576.0,
+  std::printf("  peak heap in use %.1f MiB at line %d (pictures on the stage then %.1f MiB), peak resident %.1f MiB\n",
+              static_cast<double>(run.peakHeap) / 1048576.0, run.peakLine, static_cast<double>(run.shownAtPeakHeap) / 1048576.0,
               static_cast<double>(usage.ru_maxrss) / 1024.0);
+  std::printf("  most picture bytes on the stage at once %.1f MiB\n", static_cast<double>(run.peakShown) / 1048576.0);
 
   // Each game view redrawn whole on one thread, as after a view change, against its anchors.
   std::printf("game views redrawn whole on one thread (median of 9):\n");

@@ -178,7 +178,7 @@ void GameController::startgame() {
   lastobj.clear();
   auto setMute = [this] {
     contract::Hub* h = hub();
-    if (auto* mute = getChild<stage::Clip>("btnMute")) mute->gotoAndStop(h && !h->getEffectsoundoff() ? 2 : 1);
+    if (auto* mute = getChild<stage::Clip>("btnMute")) mute->gotoAndStop(h && !h->effectsOn() ? 2 : 1);
   };
   if (settings().revision != 1) setMute();
   inventaryitemcount = settings().inventaryitemcount;
@@ -260,7 +260,7 @@ void GameController::soundreset() {
 void GameController::playsound(std::string_view name) {
   contract::Hub* h = hub();
   stage::Stage* s = stage();
-  if (!h || !s || !h->getEffectsoundoff()) return;
+  if (!h || !s || !h->effectsOn()) return;
   s->sound().play(settings().soundName(std::string(name)), settings().effectVolume);
 }
 

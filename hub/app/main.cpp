@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "mv/desktop/desktop.hpp"
+#include "mv/stage/memory.hpp"
 #include "mv/hub/app.hpp"
 #include "mv/hub/services/desktop_services.hpp"
 #include "mv/stage/library.hpp"
@@ -202,6 +203,7 @@ int screenshot(stage::Stage& stage, const Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  mv::stage::returnLargeBlocksToTheSystem();
   Options o;
   if (auto code = parse(argc, argv, o)) return *code;
 

@@ -248,6 +248,9 @@ std::string_view Desktop::presentPath() const { return sdl_->windowSurface ? "wi
 
 bool Desktop::useWindowSurface() {
   Sdl& s = *sdl_;
+  // The native framebuffer (X11 shared memory): by default SDL would back the window surface
+  // with an OpenGL texture again.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_Surface* surface = SDL_GetWindowSurface(s.window);
   if (!surface || surface->format->BytesPerPixel != 4) return false;
   // The compositor draws at the window's own size: nothing is stretched afterwards.

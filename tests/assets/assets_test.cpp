@@ -278,6 +278,15 @@ TEST(assets_Clips, OnePlacementNeedsOnlyItsPictureAndPosition) {
   EXPECT_FALSE(p.buttonMode);
 }
 
+// Cues name frames for code without being labels: one may stand on several frames, and the frame
+// count follows them as it follows labels.
+TEST(assets_Clips, CuesNameFramesForCodeWithoutChangingTheLabels) {
+  const SymbolDef& s = onlySymbol(R"({"name":"A","labels":{"1":"a1"},"cues":{"2":"lock","8":"unlock","10":"lock"}})");
+  EXPECT_EQ(s.frames, 10);
+  EXPECT_EQ(s.cues, (std::map<int, std::string>{{2, "lock"}, {8, "unlock"}, {10, "lock"}}));
+  EXPECT_EQ(s.labels, (std::map<int, std::string>{{1, "a1"}}));
+}
+
 TEST(assets_Clips, SpansDefaultToTheWholeTimelineAndKeysInheritEarlierValues) {
   const SymbolDef& s = onlySymbol(R"({"name":"A","labels":{"1":"a","12":"b"},"stops":[12,1,12],"placements":[
       {"name":"bg","picture":"lamp"},
@@ -388,6 +397,9 @@ INSTANTIATE_TEST_SUITE_P(
         ClipFault{"alpha above one", R"({"name":"A","placements":[{"picture":"lamp","alpha":1.5}]})", "A",
                   "alpha must lie within 0..1"},
         ClipFault{"label on two frames", R"({"name":"A","labels":{"1":"x","2":"x"}})", "A", "on two frames"},
+        ClipFault{"cue past the frame count", R"({"name":"A","frames":2,"cues":{"5":"unlock"}})", "A",
+                  "cue 'unlock' on frame 5 past"},
+        ClipFault{"empty cue", R"({"name":"A","cues":{"2":""}})", "A", "is empty"},
         ClipFault{"label key not a frame", R"({"name":"A","labels":{"one":"x"}})", "A", "not a frame number"},
         ClipFault{"bad colour", R"({"name":"A","placements":[{"text":{"color":"red"}}]})", "A", "#rrggbb"},
         ClipFault{"polygon of two points",

@@ -32,11 +32,11 @@ void child(SymbolDef& d, const std::string& name, const std::string& symbol, dou
   at(stage::testing::place(d, name, symbol, first, last ? last : d.frames), x, y);
 }
 
-ClipRow row(ClipKind kind, std::string symbol, std::string view) {
+ClipRow row(KindConfig config, std::string symbol, std::string view) {
   ClipRow r;
-  r.kind = kind;
   r.symbol = std::move(symbol);
   r.view = std::move(view);
+  r.config = std::move(config);
   return r;
 }
 
@@ -174,6 +174,7 @@ void buildFixtureSymbols(TestSource& lib) {
   hit(counter, "pt20", 150, 300, 5, 5);
 
   SymbolDef& seq = sym(lib, "seq", 6);
+  seq.cues = {{6, "done"}};
   for (int k = 1; k <= 4; ++k) hit(seq, "mc" + std::to_string(k), 50.0 * k, 100, k + 1, k + 1);
   hit(seq, "pt12", 100, 300, 6, 6);
 
@@ -182,6 +183,7 @@ void buildFixtureSymbols(TestSource& lib) {
   hit(press, "oc", 100, 300, 2, 2);
 
   SymbolDef& plate = sym(lib, "plate", 5, {{1, "a"}, {2, "b"}, {3, "c"}, {4, "d"}, {5, "e"}});
+  plate.cues = {{2, "rest"}, {3, "rest"}, {4, "rest"}};
   hit(plate, "plat", 100, 100);
 
   for (int k = 1; k <= 4; ++k) sym(lib, "sock" + std::to_string(k), 4);
@@ -203,6 +205,7 @@ void buildFixtureSymbols(TestSource& lib) {
   hit(board71, "i2", 100, 50);
 
   SymbolDef& cupset = sym(lib, "cupset", 3);
+  cupset.cues = {{3, "done"}};
   child(cupset, "cup1", "cupItem1", 50, 50, 1, 1);
   child(cupset, "cup2", "cupItem2", 100, 50, 1, 1);
   hit(cupset, "cupset", 100, 100, 2, 2);
@@ -228,52 +231,58 @@ std::vector<ClipRow> fixtureRows() {
   std::vector<ClipRow> rows;
 
   {  // PickupMc
-    ClipRow r = row(ClipKind::Pickup, "pickupMc", "pickup");
+    ClipRow r = row(kind::Pickup{}, "pickupMc", "pickup");
     r.rewards = {{"pt3", 3, "box_taken", {}, {}}};
     rows.push_back(r);
   }
   {  // TakenMarkerMc
-    ClipRow r = row(ClipKind::TakenMarker, "маркер", "pickup");
-    r.flag = "box_taken";
+    ClipRow r = row(kind::TakenMarker{}, "маркер", "pickup");
+    auto& c = r.as<kind::TakenMarker>();
+    c.flag = "box_taken";
     rows.push_back(r);
   }
   {  // RewardPickup with an extra effect: input locked, the controller sent on
-    ClipRow r = row(ClipKind::Pickup, "oxyPickup", "oxy");
+    ClipRow r = row(kind::Pickup{}, "oxyPickup", "oxy");
     r.rewards = {{"pt10", 10, "oxygen_taken", {}, "follow"}};
     rows.push_back(r);
   }
   {  // ClickOpenMc, game 1: 200 ms, play from 2, done "a1", reward
-    ClipRow r = row(ClipKind::ClickOpen, "doorMc", "door");
-    r.click = stage("door", "door_click1", 200, Go::playFrom(2), Go::stopAt("a1"));
+    ClipRow r = row(kind::ClickOpen{}, "doorMc", "door");
+    auto& c = r.as<kind::ClickOpen>();
+    c.click = stage("door", "door_click1", 200, Go::playFrom(2), Go::stopAt("a1"));
     r.effects = {E::lock(2), E::unlock(5)};
     r.rewards = {{"pt9", 9, "brush_taken", {}, {}}};
     rows.push_back(r);
   }
   {  // ClickOpenMc, game 21: gated opener, "click", play on, gated reward
-    ClipRow r = row(ClipKind::ClickOpen, "knobMc", "knob");
-    r.click = stage("knob", "knob_click", 200, Go::playOn(), Go::stopAt("a2"));
-    r.click.gate = {"lever_click"};
-    r.click.sound = "click";
+    ClipRow r = row(kind::ClickOpen{}, "knobMc", "knob");
+    auto& c = r.as<kind::ClickOpen>();
+    c.click = stage("knob", "knob_click", 200, Go::playOn(), Go::stopAt("a2"));
+    c.click.gate = {"lever_click"};
+    c.click.sound = "click";
     r.effects = {E::lock(2), E::unlock(5)};
     r.rewards = {{"pt5", 5, "cap_taken", {"hand_free"}, {}}};
     rows.push_back(r);
   }
   {  // ClickOpenMc, game 21 sticker: flag saved on the done frame
-    ClipRow r = row(ClipKind::ClickOpen, "stickerMc", "sticker");
-    r.click = stage("sticker1", "sticker1_click", 200, Go::playFrom(2), Go::last());
-    r.click.sound = "click";
-    r.click.saveOnDone = true;
+    ClipRow r = row(kind::ClickOpen{}, "stickerMc", "sticker");
+    auto& c = r.as<kind::ClickOpen>();
+    c.click = stage("sticker1", "sticker1_click", 200, Go::playFrom(2), Go::last());
+    c.click.sound = "click";
+    c.click.saveOnDone = true;
     rows.push_back(r);
   }
   {  // ClickOpenMc, game 38: starts at once
-    ClipRow r = row(ClipKind::ClickOpen, "mc38", "mc38");
-    r.click = stage("mc", "puzzle_solvd1", 0, Go::playFrom(2), Go::last());
+    ClipRow r = row(kind::ClickOpen{}, "mc38", "mc38");
+    auto& c = r.as<kind::ClickOpen>();
+    c.click = stage("mc", "puzzle_solvd1", 0, Go::playFrom(2), Go::last());
     r.effects = {E::lock(2), E::unlock(3)};
     rows.push_back(r);
   }
   {  // TwinMc: the acting copy hides the hint; the copy shares the flag only
-    ClipRow r = row(ClipKind::ClickOpen, "shelfMc", "shelf");
-    r.click = stage("shelf", "shelf_open", 200, Go::playFrom(2), Go::last());
+    ClipRow r = row(kind::ClickOpen{}, "shelfMc", "shelf");
+    auto& c = r.as<kind::ClickOpen>();
+    c.click = stage("shelf", "shelf_open", 200, Go::playFrom(2), Go::last());
     r.effects = {E::lock(2), E::unlock(4), E::hideHint(4, 7)};
     r.rewards = {{"pt6", 6, "matchbox_taken", {}, {}}};
     rows.push_back(r);
@@ -283,24 +292,27 @@ std::vector<ClipRow> fixtureRows() {
     rows.push_back(r);
   }
   {  // ReactionMc, game 1: unlock-only member
-    ClipRow r = row(ClipKind::Reaction, "towerMc", "tower");
-    r.flag = r.doneFlag = "tower_fallen";
-    r.gate = {"oxygen_taken"};
+    ClipRow r = row(kind::Reaction{}, "towerMc", "tower");
+    auto& c = r.as<kind::Reaction>();
+    c.flag = c.doneFlag = "tower_fallen";
+    c.gate = {"oxygen_taken"};
     r.effects = {E::unlock(5)};
     rows.push_back(r);
   }
   {  // ReactionMc, game 1: children shown by flags
-    ClipRow r = row(ClipKind::Reaction, "piecesMc", "pieces");
-    r.flag = r.doneFlag = "anim_over";
-    r.gate = {"piece1_taken", "piece2_taken"};
+    ClipRow r = row(kind::Reaction{}, "piecesMc", "pieces");
+    auto& c = r.as<kind::Reaction>();
+    c.flag = c.doneFlag = "anim_over";
+    c.gate = {"piece1_taken", "piece2_taken"};
     r.effects = {E::showChild(1, "c1", {"piece1_taken"}), E::showChild(1, "c2", {"piece2_taken"}), E::lock(2),
                  E::unlock(5)};
     rows.push_back(r);
   }
   {  // ReactionMc with item removal and a reward, and its copy
-    ClipRow r = row(ClipKind::Reaction, "keyMc", "key");
-    r.flag = r.doneFlag = "anim_over1";
-    r.gate = {"shellstar_hitted"};
+    ClipRow r = row(kind::Reaction{}, "keyMc", "key");
+    auto& c = r.as<kind::Reaction>();
+    c.flag = c.doneFlag = "anim_over1";
+    c.gate = {"shellstar_hitted"};
     r.effects = {E::lock(2), E::removeItem(2, 19), E::removeItem(2, 20), E::unlock(5)};
     r.rewards = {{"pt21", 21, "finalkey_taken", {}, {}}};
     rows.push_back(r);
@@ -310,147 +322,160 @@ std::vector<ClipRow> fixtureRows() {
     rows.push_back(r);
   }
   {  // ReactionMc, games 38 and 71: plays as soon as it is shown
-    ClipRow r = row(ClipKind::Reaction, "reaction71", "r71");
-    r.flag = r.doneFlag = "r71_done";
-    r.stopsOnEntry = false;
+    ClipRow r = row(kind::Reaction{}, "reaction71", "r71");
+    auto& c = r.as<kind::Reaction>();
+    c.flag = c.doneFlag = "r71_done";
+    c.stopsOnEntry = false;
     r.effects = {E::lock(2), E::unlock(4)};
     rows.push_back(r);
   }
   {  // StateViewMc with a child hidden by a taken flag and a flag of its own
-    ClipRow r = row(ClipKind::StateView, "launchView", "launch");
-    r.flag = "blasted";
-    r.done = Go::stopAt("a1");
-    r.doneFlag = "launch_seen";
+    ClipRow r = row(kind::StateView{}, "launchView", "launch");
+    auto& c = r.as<kind::StateView>();
+    c.flag = "blasted";
+    c.done = Go::stopAt("a1");
+    c.doneFlag = "launch_seen";
     r.effects = {E::showChild(3, "pt6", {"!matchbox_taken"})};
     rows.push_back(r);
   }
   {  // TransitionMc, stand-alone
-    ClipRow r = row(ClipKind::Transition, "transMc", "trans");
+    ClipRow r = row(kind::Transition{}, "transMc", "trans");
     r.effects = {E::gotoView(5, "follow")};
     rows.push_back(r);
   }
   {  // FinalAnimMc, game 1: resumed from "aa"
-    ClipRow r = row(ClipKind::FinalAnim, "doorFinal", "fdoor");
-    r.flag = "finalkey_hitted";
-    r.done = Go::playFrom("aa");
+    ClipRow r = row(kind::FinalAnim{}, "doorFinal", "fdoor");
+    auto& c = r.as<kind::FinalAnim>();
+    c.flag = "finalkey_hitted";
+    c.done = Go::playFrom("aa");
     r.effects = {E::lock(2), E::lock(6)};
     rows.push_back(r);
   }
   {  // FinalAnimMc, game 71: plays on entry, 500 ms, clears the record
-    ClipRow r = row(ClipKind::FinalAnim, "final71", "final71");
-    r.stopsOnEntry = false;
-    r.delayMs = 500;
-    r.clearsRecord = true;
+    ClipRow r = row(kind::FinalAnim{}, "final71", "final71");
+    auto& c = r.as<kind::FinalAnim>();
+    c.stopsOnEntry = false;
+    c.delayMs = 500;
+    c.clearsRecord = true;
     r.effects = {E::lock(1), E::sound(3, "helicopter")};
     rows.push_back(r);
   }
   {  // PassThroughMc that also stops
-    ClipRow r = row(ClipKind::PassThrough, "overlay", "overlay");
+    ClipRow r = row(kind::PassThrough{}, "overlay", "overlay");
     rows.push_back(r);
   }
   {  // DialLockMc, game 1
-    ClipRow r = row(ClipKind::DialLock, "lock1", "lock1");
-    r.flag = "puzzlesolved1";
-    r.targets = {2, 1, 3};
-    r.gate = {"clue1_seen"};
-    r.dialsNeedGateOnEntry = true;
-    r.delayMs = 300;
+    ClipRow r = row(kind::DialLock{}, "lock1", "lock1");
+    auto& c = r.as<kind::DialLock>();
+    c.flag = "puzzlesolved1";
+    c.targets = {2, 1, 3};
+    c.gate = {"clue1_seen"};
+    c.dialsNeedGateOnEntry = true;
+    c.delayMs = 300;
     r.effects = {E::lock(2), E::removeItem(2, 2), E::unlock(5), E::hideHint(5, 26)};
     r.rewards = {{"pt4", 4, "rocket_taken", {}, {}}};
     rows.push_back(r);
   }
   {  // DialLockMc, game 21
-    ClipRow r = row(ClipKind::DialLock, "lock21", "lock21");
-    r.flag = "puzzlesolved8";
-    r.targets = {2, 2};
-    r.gate = {"clue21a", "clue21b"};
-    r.dialSound = "click";
-    r.removeOnOpen = {7};
-    r.delayMs = 300;
+    ClipRow r = row(kind::DialLock{}, "lock21", "lock21");
+    auto& c = r.as<kind::DialLock>();
+    c.flag = "puzzlesolved8";
+    c.targets = {2, 2};
+    c.gate = {"clue21a", "clue21b"};
+    c.dialSound = "click";
+    c.removeOnOpen = {7};
+    c.delayMs = 300;
     r.effects = {E::lock(2), E::sound(2, "slide"), E::unlock(4)};
     rows.push_back(r);
   }
   {  // DialLockMc, game 71: step buttons, opening from a label
-    ClipRow r = row(ClipKind::DialLock, "lock71s", "lock71s");
-    r.flag = "num3_Corrected";
-    r.targets = {3, 2};
-    r.gate = {"clue71"};
-    r.buttons = {"s1", "s2"};
-    r.dialSound = "change";
-    r.saveBeforeRemoval = true;
-    r.delayMs = 500;
-    r.start = Go::playFrom("open");
+    ClipRow r = row(kind::DialLock{}, "lock71s", "lock71s");
+    auto& c = r.as<kind::DialLock>();
+    c.flag = "num3_Corrected";
+    c.targets = {3, 2};
+    c.gate = {"clue71"};
+    c.buttons = {"s1", "s2"};
+    c.dialSound = "change";
+    c.saveBeforeRemoval = true;
+    c.delayMs = 500;
+    c.start = Go::playFrom("open");
     r.effects = {E::lock(3), E::unlock(5)};
     rows.push_back(r);
   }
   {  // DialLockMc, game 71: one dial shown after an opener
-    ClipRow r = row(ClipKind::DialLock, "lock71o", "lock71o");
-    r.flag = "num5_Corrected";
-    r.targets = {2};
-    r.click = stage("btn", "lid_open", 0, Go::stopAt("dials"), Go::stopAt("dials"));
-    r.dialSound = "change";
-    r.saveBeforeRemoval = true;
-    r.delayMs = 500;
-    r.start = Go::playFrom(4);
+    ClipRow r = row(kind::DialLock{}, "lock71o", "lock71o");
+    auto& c = r.as<kind::DialLock>();
+    c.flag = "num5_Corrected";
+    c.targets = {2};
+    c.click = stage("btn", "lid_open", 0, Go::stopAt("dials"), Go::stopAt("dials"));
+    c.dialSound = "change";
+    c.saveBeforeRemoval = true;
+    c.delayMs = 500;
+    c.start = Go::playFrom(4);
     rows.push_back(r);
   }
   {  // SequenceLockMc, counter form
-    ClipRow r = row(ClipKind::SequenceLock, "counter", "counter");
-    r.form = SequenceForm::Counter;
-    r.flag = "puzzlesolved7";
-    r.buttons = {"a1", "a2"};
-    r.targets = {4, 5};
-    r.gate = {"clue6_seen"};
+    ClipRow r = row(kind::SequenceLock{}, "counter", "counter");
+    auto& c = r.as<kind::SequenceLock>();
+    c.form = SequenceForm::Counter;
+    c.flag = "puzzlesolved7";
+    c.buttons = {"a1", "a2"};
+    c.targets = {4, 5};
+    c.gate = {"clue6_seen"};
     r.effects = {E::lock(2), E::unlock(4), E::hideHint(4, 24)};
     r.rewards = {{"pt19", 19, "piece1_taken", {}, {}}, {"pt20", 20, "piece2_taken", {}, {}}};
     rows.push_back(r);
   }
   {  // SequenceLockMc, step sequence
-    ClipRow r = row(ClipKind::SequenceLock, "seq", "seq");
-    r.form = SequenceForm::Steps;
-    r.gate = {"seq_ready"};
-    r.buttons = {"mc1", "mc2", "mc3", "mc4"};
-    r.buttonFlags = {"mc1_click", "mc2_click", "mc3_click", "mc4_click"};
-    r.click.sound = "click";
-    r.click.delayMs = 200;
-    r.doneFrame = 6;
+    ClipRow r = row(kind::SequenceLock{}, "seq", "seq");
+    auto& c = r.as<kind::SequenceLock>();
+    c.form = SequenceForm::Steps;
+    c.gate = {"seq_ready"};
+    c.buttons = {"mc1", "mc2", "mc3", "mc4"};
+    c.buttonFlags = {"mc1_click", "mc2_click", "mc3_click", "mc4_click"};
+    c.click.sound = "click";
+    c.click.delayMs = 200;
+    c.doneAt = "done";
     r.rewards = {{"pt12", 12, "seq_taken", {}, {}}};
     rows.push_back(r);
   }
   {  // SequenceLockMc, press set
-    ClipRow r = row(ClipKind::SequenceLock, "press", "press");
-    r.form = SequenceForm::PressSet;
-    r.buttons = {"N1", "N2", "N3"};
-    r.buttonFlags = {"pen1", "pen2", "pen3"};
-    r.valueKey = "pen_count";
-    r.click.delayMs = 200;
-    r.start = Go::stopAt(2);
+    ClipRow r = row(kind::SequenceLock{}, "press", "press");
+    auto& c = r.as<kind::SequenceLock>();
+    c.form = SequenceForm::PressSet;
+    c.buttons = {"N1", "N2", "N3"};
+    c.buttonFlags = {"pen1", "pen2", "pen3"};
+    c.valueKey = "pen_count";
+    c.click.delayMs = 200;
+    c.start = Go::stopAt(2);
     r.rewards = {{"oc", 13, "pen_taken", {}, {}}};
     rows.push_back(r);
   }
   {  // StepperMc
-    ClipRow r = row(ClipKind::Stepper, "plate", "plate");
-    r.valueKey = "platlabel";
-    r.valueDefault = "a";
-    r.stops = {2, 3, 4};
-    r.doneFlag = "plate_clue";
+    ClipRow r = row(kind::Stepper{}, "plate", "plate");
+    auto& c = r.as<kind::Stepper>();
+    c.valueKey = "platlabel";
+    c.valueDefault = "a";
+    c.doneFlag = "plate_clue";
     r.effects = {E::hideHint(5, 9)};
     rows.push_back(r);
   }
   {  // SlotBoardMc, game 1 form, its sockets and its copy
     for (int k = 1; k <= 4; ++k) {
-      ClipRow s = row(ClipKind::Slot, "sock" + std::to_string(k), "board1");
-      s.flag = "a" + std::to_string(k) + "_hitted";
+      ClipRow s = row(kind::Slot{}, "sock" + std::to_string(k), "board1");
+      auto& sCfg = s.as<kind::Slot>();
+      sCfg.flag = "a" + std::to_string(k) + "_hitted";
       s.effects = {E::lock(2), E::unlock(3)};
-      s.reportsToHolder = true;
+      sCfg.reportsToHolder = true;
       rows.push_back(s);
     }
-    ClipRow r = row(ClipKind::SlotBoard, "board1", "board1");
-    r.hitZone = "shit";
-    r.flag = "shellstar_hitted";
-    r.slotFlags = {"a1_hitted", "a2_hitted", "a3_hitted", "a4_hitted"};
-    r.hint = 25;
-    r.followView = "follow";
+    ClipRow r = row(kind::SlotBoard{}, "board1", "board1");
+    auto& c = r.as<kind::SlotBoard>();
+    c.hitZone = "shit";
+    c.flag = "shellstar_hitted";
+    c.slotFlags = {"a1_hitted", "a2_hitted", "a3_hitted", "a4_hitted"};
+    c.hint = 25;
+    c.followView = "follow";
     rows.push_back(r);
     r.symbol = "board1copy";
     r.view = "board1copy";
@@ -458,86 +483,96 @@ std::vector<ClipRow> fixtureRows() {
     rows.push_back(r);
   }
   {  // SlotBoardMc, game 38 form, with a socket that starts a drawer
-    ClipRow s = row(ClipKind::Slot, "slot38a", "board38");
-    s.flag = "pinkhit1";
+    ClipRow s = row(kind::Slot{}, "slot38a", "board38");
+    auto& sCfg = s.as<kind::Slot>();
+    sCfg.flag = "pinkhit1";
     s.effects = {E::lock(2), E::unlock(3), E::at(3, E::Kind::PlaySibling, "b1")};
     rows.push_back(s);
-    ClipRow r = row(ClipKind::SlotBoard, "board38", "board38");
-    r.flag = "pinksolved1";
-    r.done = Go::stopAt("done");
+    ClipRow r = row(kind::SlotBoard{}, "board38", "board38");
+    auto& c = r.as<kind::SlotBoard>();
+    c.flag = "pinksolved1";
+    c.done = Go::stopAt("done");
     r.effects = {E::lock(2), E::unlock(3), E::hideHint(3, 11)};
     r.rewards = {{"oc", 14, "shell38_taken", {}, {}}};
     rows.push_back(r);
   }
   {  // SlotBoardMc, sockets shown only when filled, a conditional jump when done
-    ClipRow r = row(ClipKind::SlotBoard, "board71", "board71");
-    r.flag = "gearsolved1";
-    r.slotsShownWhenFilled = true;
-    r.prefix = "gearhit";
-    r.count = 2;
+    ClipRow r = row(kind::SlotBoard{}, "board71", "board71");
+    auto& c = r.as<kind::SlotBoard>();
+    c.flag = "gearsolved1";
+    c.slotsShownWhenFilled = true;
+    c.prefix = "gearhit";
+    c.count = 2;
     r.effects = {E::gotoView(3, "follow", {"!gear_seen"})};
     rows.push_back(r);
   }
   {  // CheckHolderMc with two CheckItemMc and a later opener
     for (int k = 1; k <= 2; ++k) {
-      ClipRow c = row(ClipKind::ClickOpen, "cupItem" + std::to_string(k), "cupset");
-      c.click = stage("cup", "cup" + std::to_string(k) + "_click", 200, Go::playFrom(2), Go::last());
-      c.click.gate = {"cups_taken"};
-      c.click.sound = "click";
-      c.reportsToHolder = true;
+      ClipRow c = row(kind::ClickOpen{}, "cupItem" + std::to_string(k), "cupset");
+      auto& cc = c.as<kind::ClickOpen>();
+      cc.click = stage("cup", "cup" + std::to_string(k) + "_click", 200, Go::playFrom(2), Go::last());
+      cc.click.gate = {"cups_taken"};
+      cc.click.sound = "click";
+      cc.reportsToHolder = true;
       rows.push_back(c);
     }
-    ClipRow r = row(ClipKind::CheckHolder, "cupset", "cupset");
-    r.flag = "cups_done";
-    r.slotFlags = {"cup1_click", "cup2_click"};
-    r.moveOn = Go::stopAt(2);
-    r.done = Go::stopAt(2);
-    r.click = stage("cupset", "cupset_click", 200, Go::playFrom(3), Go::stopAt(3));
-    r.doneFrame = 3;
+    ClipRow r = row(kind::CheckHolder{}, "cupset", "cupset");
+    auto& c = r.as<kind::CheckHolder>();
+    c.flag = "cups_done";
+    c.slotFlags = {"cup1_click", "cup2_click"};
+    c.moveOn = Go::stopAt(2);
+    c.done = Go::stopAt(2);
+    c.click = stage("cupset", "cupset_click", 200, Go::playFrom(3), Go::stopAt(3));
+    c.doneAt = "done";
     r.rewards = {{"pt30", 30, "cupset_taken", {}, {}}};
     rows.push_back(r);
   }
   {  // DropTargetMc, staged, with a tap stage and a jump
-    ClipRow r = row(ClipKind::DropTarget, "bmc", "bmc");
-    r.flag = "bottle_hitted";
-    r.done = Go::stopAt("a1");
-    r.stages = {{"a1", "rocket_hitted", "a2", false}, {"a2", "matchbox_hitted", "a3", false}, {"a3", "", "", true}};
-    r.click = stage("mat", "matchbox_click", 200, Go::playOn(), Go::stopAt("a4"));
+    ClipRow r = row(kind::DropTarget{}, "bmc", "bmc");
+    auto& c = r.as<kind::DropTarget>();
+    c.flag = "bottle_hitted";
+    c.done = Go::stopAt("a1");
+    c.stages = {{"a1", "rocket_hitted", "a2", false}, {"a2", "matchbox_hitted", "a3", false}, {"a3", "", "", true}};
+    c.click = stage("mat", "matchbox_click", 200, Go::playOn(), Go::stopAt("a4"));
     r.effects = {E::lock(2), E::unlock(3), E::lock(5), E::unlock(6), E::lock(9), E::gotoView(9, "main1"),
                  E::hideHint(10, 1)};
     rows.push_back(r);
   }
   {  // TwinMc that is not a clone: the contraption's copy with an entry and frames of its own
-    ClipRow r = row(ClipKind::DropTarget, "bmcCopy", "bmccopy");
+    ClipRow r = row(kind::DropTarget{}, "bmcCopy", "bmccopy");
+    auto& c = r.as<kind::DropTarget>();
     r.acting = false;
-    r.flag = "bottle_hitted";
-    r.entry = {{{"blasted"}, Go::stopAt("a5")}, {{"matchbox_click"}, Go::playFrom("aa")}};
-    r.done = Go::stopAt("a1");
-    r.stages = {{"a1", "rocket_hitted", "a2", false}, {"a2", "matchbox_hitted", "a3", false}, {"a3", "", "", true}};
-    r.click = stage("mat", "matchbox_click", 200, Go::playOn(), Go::stopAt("a4"));
+    c.flag = "bottle_hitted";
+    c.entry = {{{"blasted"}, Go::stopAt("a5")}, {{"matchbox_click"}, Go::playFrom("aa")}};
+    c.done = Go::stopAt("a1");
+    c.stages = {{"a1", "rocket_hitted", "a2", false}, {"a2", "matchbox_hitted", "a3", false}, {"a3", "", "", true}};
+    c.click = stage("mat", "matchbox_click", 200, Go::playOn(), Go::stopAt("a4"));
     r.effects = {E::lock(9), E::unlock(13), E::saveFlag(14, "blasted")};
-    r.doneFrame = 14;
+    c.doneAt = "a5";
     rows.push_back(r);
   }
   {  // FinalAnimMc, game 21: a resumed game jumps to "a2"; frame 2 hides the controller's bg
-    ClipRow r = row(ClipKind::FinalAnim, "final21", "final21");
-    r.flag = "door21_open";
-    r.done = Go::stopAt("a2");
+    ClipRow r = row(kind::FinalAnim{}, "final21", "final21");
+    auto& c = r.as<kind::FinalAnim>();
+    c.flag = "door21_open";
+    c.done = Go::stopAt("a2");
     r.effects = {E::lock(2), E::at(2, E::Kind::HideHostChild, "bg"), E::sound(3, "dooropen")};
     rows.push_back(r);
   }
   {  // DropTargetMc with a clue flag on its done frame
-    ClipRow r = row(ClipKind::DropTarget, "amc", "amc");
-    r.hitZone = "bhit";
-    r.flag = "brush_hitted";
-    r.done = Go::stopAt("a1");
-    r.doneFlag = "clue4_seen";
+    ClipRow r = row(kind::DropTarget{}, "amc", "amc");
+    auto& c = r.as<kind::DropTarget>();
+    c.hitZone = "bhit";
+    c.flag = "brush_hitted";
+    c.done = Go::stopAt("a1");
+    c.doneFlag = "clue4_seen";
     r.effects = {E::lock(2), E::unlock(4), E::hideHint(4, 5)};
     rows.push_back(r);
   }
   {  // DropTargetMc after a keep-slot rule: the item shown again on the done frame
-    ClipRow r = row(ClipKind::DropTarget, "keep", "keep");
-    r.flag = "knife_hitted";
+    ClipRow r = row(kind::DropTarget{}, "keep", "keep");
+    auto& c = r.as<kind::DropTarget>();
+    c.flag = "knife_hitted";
     r.effects = {E::lock(2), E::unlock(2), E::showItem(3, 11)};
     rows.push_back(r);
   }

@@ -841,16 +841,17 @@ TEST_F(ClipKindsTest, KeptItemIsShownAgainOnceNotOnEveryVisit) {
 
 // ---- A game's own clip on the common base
 
-// Rings once per tap, and after 300 ms of quiet saves its flag and plays on.
+// Rings once per tap, and after 300 ms of quiet saves its flag and plays on. Its data is its own.
 class BellMc : public SceneClip {
  public:
   using SceneClip::SceneClip;
+  static constexpr const char* kFlag = "bell_rung";
 
  protected:
   void build() override {
     on(1, [this] {
       stop();
-      if (flag(row().flag)) return go(row().done);
+      if (flag(kFlag)) return gotoAndStop(totalFrames());
       getChildByName("rope")->addEventListener(stage::EventType::Click, this, &BellMc::ring);
     });
     on(doneFrameNumber(), [this] { showOutcome(); });
@@ -860,16 +861,14 @@ class BellMc : public SceneClip {
   void ring() {
     host()->playsound("bell");
     after(300, [this] {
-      save(row().flag);
+      save(kFlag);
       play();
     });
   }
 };
 
 TEST_F(ClipKindsTest, GameClassOnTheBaseGetsItsRowEffectsAndOwnedDelays) {
-  ClipRow r;
-  r.symbol = "bell";
-  r.flag = "bell_rung";
+  ClipRow r{.symbol = "bell", .config = kind::GameClip{}};
   r.effects = {FrameEffect::lock(2), FrameEffect::unlock(3), FrameEffect::hideHint(3, 12)};
   registerClip<BellMc>(stage.registry(), r);
 

@@ -2,6 +2,7 @@
 
 #include "mv/stage/library.hpp"
 #include "mv/stage/stage.hpp"
+#include "mv/testing/game_steps.hpp"
 
 namespace fwtest {
 
@@ -62,20 +63,9 @@ fw::ModuleRoot& Game::root() {
   return *r;
 }
 
-void Game::newGame() {
-  driver_->tap("gameMc.playbtn");
-  driver_->advance(250);
-  if (label() == "inst") {
-    driver_->tap("gameMc.backbtn");
-    driver_->advance(250);
-  }
-  driver_->advance(20);
-}
+void Game::newGame() { mv::testing::newGame(*driver_); }
 
-void Game::continueGame() {
-  driver_->tap("gameMc.continuebtn");
-  driver_->advance(270);
-}
+void Game::continueGame() { mv::testing::continueGame(*driver_); }
 
 void Game::pick(const std::string& path) {
   driver_->tap(path);

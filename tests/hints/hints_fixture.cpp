@@ -29,11 +29,7 @@ void buildSymbols(TestSource& lib) {
 }
 
 std::vector<clips::ClipRow> clipRows() {
-  clips::ClipRow shelf;
-  shelf.kind = clips::ClipKind::StateView;
-  shelf.symbol = "ShelfMc";
-  shelf.view = "zoom5";
-  shelf.flag = "shelf_open";
+  clips::ClipRow shelf{.symbol = "ShelfMc", .view = "zoom5", .config = clips::kind::StateView{.flag = "shelf_open"}};
   shelf.effects = {clips::FrameEffect::hideHint(3, 1)};
   clips::ClipRow twin = shelf;
   twin.symbol = "ShelfTwinMc";

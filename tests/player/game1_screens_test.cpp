@@ -76,7 +76,7 @@ TEST_P(Game1Screens, ABoughtHintShowsItsPictureAndWords) {
 INSTANTIATE_TEST_SUITE_P(Languages, Game1Screens,
                          ::testing::Values(Language{"english", "1"}, Language{"russian", "13"},
                                            Language{"japanese", "8"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace mv::hub::player

@@ -54,8 +54,9 @@ def text(name, x, y, w, h, size, color, bold=True, align="center", frames=None):
     return p
 
 
-def symbol(name, cls=None, frames=None, labels=None, stops=None, layers=None, comment=None):
-    """A symbol: labels {frame: label}, stops [frame...], layers [(layer name, [placement...])]."""
+def symbol(name, cls=None, frames=None, labels=None, stops=None, layers=None, comment=None, cues=None):
+    """A symbol: labels {frame: label}, stops [frame...], layers [(layer name, [placement...])], cues
+    {frame: cue} (frames where code acts; a cue may stand on several frames)."""
     s = {"name": name}
     if comment:
         s["comment"] = comment
@@ -65,6 +66,8 @@ def symbol(name, cls=None, frames=None, labels=None, stops=None, layers=None, co
         s["frames"] = frames
     if labels:
         s["labels"] = {str(k): v for k, v in sorted(labels.items())}
+    if cues:
+        s["cues"] = {str(k): v for k, v in sorted(cues.items())}
     if stops:
         s["stops"] = sorted(stops)
     s["layers"] = [{"name": n, "placements": ps} for n, ps in layers]

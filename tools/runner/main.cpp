@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "mv/stage/library.hpp"
+#include "mv/stage/memory.hpp"
 #include "mv/testing/driver.hpp"
 #include "mv/testing/root_providers.hpp"
 #include "mv/testing/script.hpp"
@@ -72,6 +73,7 @@ bool readScript(const std::string& file, std::string& text, std::string& error) 
 }  // namespace
 
 int main(int argc, char** argv) {
+  mv::stage::returnLargeBlocksToTheSystem();
   CommandTable table = CommandTable::standard();
   std::string packName, symbol, providerName, scriptFile;
   DriverOptions options;

@@ -1,6 +1,8 @@
 // The common ground of scene clips: scripts per frame, effects, delays, rewards and tap stages.
 #include "mv/framework/clips/scene_clip.hpp"
 
+#include <type_traits>
+
 #include "mv/stage/container.hpp"
 #include "mv/stage/trace.hpp"
 
@@ -42,6 +44,11 @@ void SceneClip::save(std::string_view name) {
   if (ClipHost* h = host()) h->saveFlag(name, true);
 }
 
+int SceneClip::frameOf(std::string_view where) const {
+  std::vector<int> frames = framesOf(where);
+  return frames.empty() ? 0 : frames.front();
+}
+
 int SceneClip::frameOf(const Go& g) const {
   switch (g.where) {
     case Go::Where::Last:
@@ -49,7 +56,7 @@ int SceneClip::frameOf(const Go& g) const {
     case Go::Where::Frame:
       return g.frame;
     case Go::Where::Label:
-      return frameOfLabel(g.label).value_or(0);
+      return frameOf(g.label);
     case Go::Where::Here:
       return currentFrame();
   }
@@ -62,6 +69,7 @@ void SceneClip::go(const Go& g) {
       if (g.play) play();
       return;
     case Go::Where::Label:
+      if (!frameOfLabel(g.label)) break;  // a cue: by its frame
       if (g.play) {
         gotoAndPlay(g.label);
       } else {
@@ -69,15 +77,18 @@ void SceneClip::go(const Go& g) {
       }
       return;
     case Go::Where::Frame:
-    case Go::Where::Last: {
-      int f = frameOf(g);
-      if (g.play) {
-        gotoAndPlay(f);
-      } else {
-        gotoAndStop(f);
-      }
-      return;
-    }
+    case Go::Where::Last:
+      break;
+  }
+  int f = frameOf(g);
+  if (f < 1) {
+    stage::trace("clips: " + symbolName() + " has no label or cue " + g.label);
+    return;
+  }
+  if (g.play) {
+    gotoAndPlay(f);
+  } else {
+    gotoAndStop(f);
   }
 }
 
@@ -95,10 +106,26 @@ void SceneClip::after(std::int64_t ms, std::function<void()> fn) {
 }
 
 int SceneClip::doneFrameNumber() const {
-  if (row_->doneFrame > 0) return row_->doneFrame;
-  if (row_->kind == ClipKind::FinalAnim) return totalFrames();
-  int f = frameOf(row_->kind == ClipKind::ClickOpen ? row_->click.done : row_->done);
-  return f > 0 ? f : totalFrames();
+  return std::visit(
+      [this](const auto& k) -> int {
+        int f = 0;
+        if constexpr (requires { k.doneAt; }) {
+          if (!k.doneAt.empty()) {
+            f = frameOf(k.doneAt);
+            if (f < 1) stage::trace("clips: " + symbolName() + " has no label or cue " + k.doneAt);
+          } else if constexpr (std::is_same_v<std::decay_t<decltype(k)>, kind::ClickOpen>) {
+            f = frameOf(k.click.done);
+          } else {
+            f = frameOf(k.done);
+          }
+        }
+        return f > 0 ? f : totalFrames();
+      },
+      row_->config);
+}
+
+void SceneClip::traceWrongKind() const {
+  stage::trace("clips: " + symbolName() + "'s row is of another kind than its class");
 }
 
 void SceneClip::on(int frame, std::function<void()> fn) {
@@ -109,13 +136,13 @@ void SceneClip::on(int frame, std::function<void()> fn) {
   scripts_[frame].push_back(std::move(fn));
 }
 
-void SceneClip::on(std::string_view label, std::function<void()> fn) {
-  auto f = frameOfLabel(label);
-  if (!f) {
-    stage::trace("clips: " + symbolName() + " has no label " + std::string(label));
+void SceneClip::on(std::string_view where, std::function<void()> fn) {
+  std::vector<int> frames = framesOf(where);
+  if (frames.empty()) {
+    stage::trace("clips: " + symbolName() + " has no label or cue " + std::string(where));
     return;
   }
-  on(*f, std::move(fn));
+  for (int f : frames) on(f, fn);
 }
 
 void SceneClip::onConstructed() {
@@ -200,8 +227,14 @@ void SceneClip::runEffect(const FrameEffect& e) {
 
 void SceneClip::showOutcome() {
   stop();
-  if (row_->click.saveOnDone) save(row_->click.flag);
-  save(row_->doneFlag);
+  std::visit(
+      [this](const auto& k) {
+        if constexpr (requires { k.click; }) {
+          if (k.click.saveOnDone) save(k.click.flag);
+        }
+        if constexpr (requires { k.doneFlag; }) save(k.doneFlag);
+      },
+      row_->config);
   for (const RewardPickup& r : row_->rewards) wireReward(r);
 }
 

@@ -144,10 +144,13 @@ def contraption(copy):
         L.append(("zoom6", [hit("zoom6", 430, 309.3, 186.7, 186.7, frames=[180, 180])]))
     if copy:
         return symbol("BmcTwin", "TwinMc", 180, {9: "a1", 23: "a2", 32: "a3", 138: "aa", 180: "a5"},
-                      [1, 9, 23, 32, 137, 179, 180], L,
+                      [1, 9, 23, 32, 137, 179, 180], L, cues={33: "strike", 136: "unlock", 137: "rest", 178: "unlock", 179: "landed"},
+                      comment=
                       "The contraption's copy in main1 (at 376, 299.2, scale 0.3): 33 locks, 34..136 the strike, "
                       "136 unlocks, 137 stops; aa = 138 the launch, 178 unlocks, 179 stops (blasted); a5 = 180 with zoom6.")
     return symbol("BmcMc", "DropTargetMc", 199, {9: "a1", 23: "a2", 32: "a3", 199: "a4"}, [1, 9, 23, 32, 199], L,
+                  cues={2: "lock", 8: "unlock", 10: "lock", 22: "unlock", 24: "lock", 31: "unlock", 33: "strike"},
+                  comment=
                   "The contraption bmc in zoom5: 2 locks, 8 unlocks (bottle); 10 locks, 22 unlocks (rocket); "
                   "24 locks, 31 unlocks (match box); a3 = 32 mat wired; 33 locks and sends the controller to main1; "
                   "a4 = 199 launched.")
@@ -162,7 +165,7 @@ scenes.append(symbol("CmcMc", "DropTargetMc", 45, None, [1, 45], [
                      keys=[{"frame": 20}, {"frame": 28, "y": 30, "alpha": 0.32}, {"frame": 36, "y": 40, "alpha": 0.64},
                            {"frame": 44, "y": 30, "alpha": 0.96}, {"frame": 45, "alpha": 1}])]),
     ("cylinder", [pic("seabed-cylinder", 60, 150, frames=[1, 45], alpha=0, keys=[{"frame": 2}, {"frame": 20, "y": 226, "alpha": 1}])]),
-], "cmc in main2: 2..20 the cylinder settles at the ladder foot; 44 hides hint29; 45 stops."))
+], "cmc in main2: 2..20 the cylinder settles at the ladder foot; 44 hides hint29; 45 stops.", cues={44: "hint"}))
 
 
 # The fish-food target fmc (zoom20) and its two copies.
@@ -184,7 +187,7 @@ def fish_target(kind):
 
 scenes.append(symbol("FmcMc", "DropTargetMc", 129, {129: "a1"}, [1, 39, 129], fish_target("main"),
                      "fmc in zoom20: 2 locks, 2..12 the food, 25..38 the fish swims aside, 38 unlocks, 39 stops; "
-                     "a1 = 129 (hides hint2). main3 only on 39 and 129."))
+                     "a1 = 129 (hides hint2). main3 only on 39 and 129.", cues={2: "lock", 38: "unlock", 39: "fed"}))
 scenes.append(symbol("FmcTwin", "TwinMc", 129, {129: "a1"}, [1, 39, 129], fish_target("twin1"),
                      "fmc's copy in main2 (200, 166, scale 0.4), holding main3."))
 scenes.append(symbol("FmcTwin2", "TwinMc", 129, {129: "a1"}, [1, 39, 129], fish_target("twin2"),
@@ -198,7 +201,7 @@ scenes.append(symbol("DmcMc", "DropTargetMc", 45, None, [1, 45], [
                  keys=[{"frame": 10, "y": 280, "alpha": 1}, {"frame": 18, "rotation": 90}])]),
     ("reward", [item(14, 330, 60, 140, name="pt14", frames=[45, 45])]),
     ("zones", [hit("khit", 330, 220, 140, 140, frames=[1, 44])]),
-], "dmc in zoom21: 2 locks, 44 unlocks, 45 stops with pt14 (item 14)."))
+], "dmc in zoom21: 2 locks, 44 unlocks, 45 stops with pt14 (item 14).", cues={2: "lock", 44: "unlock"}))
 
 # The Horn's target gmc (zoom23).
 scenes.append(symbol("GmcMc", "DropTargetMc", 59, None, [1, 59], [
@@ -209,7 +212,7 @@ scenes.append(symbol("GmcMc", "DropTargetMc", 59, None, [1, 59], [
     ("rings", [pic("sound-rings", 680, 170, frames=[10, 20], scale=0.3, keys=[{"frame": 20, "scale": 1.4, "alpha": 0}]),
                pic("sound-rings", 680, 170, frames=[24, 34], scale=0.3, keys=[{"frame": 34, "scale": 1.4, "alpha": 0}])]),
     ("zones", [hit("hhit", 150, 190, 470, 230, frames=[1, 58])]),
-], "gmc in zoom23: 2 locks, 58 unlocks (hides hint3), 59 stops with pt15 (item 15)."))
+], "gmc in zoom23: 2 locks, 58 unlocks (hides hint3), 59 stops with pt15 (item 15).", cues={2: "lock", 58: "unlock"}))
 
 # The Mirror's target mmc (zoom32).
 scenes.append(symbol("MmcMc", "DropTargetMc", 42, None, [1, 42], [
@@ -217,7 +220,7 @@ scenes.append(symbol("MmcMc", "DropTargetMc", 42, None, [1, 42], [
     ("clue7", [pic("clue-7-glow", 480, 57, frames=[1, 42], alpha=0, keys=[{"frame": 20}, {"frame": 40, "alpha": 1}])]),
     ("mirror", [pic("mirror-on-bracket", 365, 220, frames=[1, 42], alpha=0, keys=[{"frame": 2}, {"frame": 12, "y": 250, "alpha": 1}])]),
     ("zones", [hit("fhit", 290, 140, 160, 250, frames=[1, 41])]),
-], "mmc in zoom32: 2 locks, 41 unlocks (hides hint4), 42 stops and saves clue7_seen."))
+], "mmc in zoom32: 2 locks, 41 unlocks (hides hint4), 42 stops and saves clue7_seen.", cues={2: "lock", 41: "unlock"}))
 
 # The brush's target amc (iner4).
 brush_keys = []
@@ -231,26 +234,26 @@ scenes.append(symbol("AmcMc", "DropTargetMc", 46, {46: "a1"}, [1, 46], [
     ("brush", [pic("brush-scrubbing", 300, 250, frames=[2, 40], keys=brush_keys)]),
     ("zones", [hit("bhit", 160, 216, 460, 150, frames=[1, 45])]),
 ], "amc in iner4: 2 locks, 2..40 the brush scrubs the grime off clue 4, 45 unlocks (hides hint5), "
-   "a1 = 46 stops and saves clue4_seen."))
+   "a1 = 46 stops and saves clue4_seen.", cues={2: "lock", 45: "unlock"}))
 
 # Click-open clips.
 scenes.append(symbol("ShelfMc", "ClickOpenMc", 15, {15: "a1"}, [1, 15], [
     ("door", [sym("ShelfDoorPic", 225, 135, frames=[1, 15], name="shelf", keys=[{"frame": 2}, {"frame": 14, "scaleX": -0.25}])]),
     ("reward", [item(6, 305, 150, 110, name="pt6", frames=[15, 15])]),
-], "Shelf in zoom1: opener shelf; 2 locks, 14 unlocks, a1 = 15 with pt6 (item 6)."))
+], "Shelf in zoom1: opener shelf; 2 locks, 14 unlocks, a1 = 15 with pt6 (item 6).", cues={2: "lock", 14: "unlock"}))
 scenes.append(symbol("CaveMc", "ClickOpenMc", 23, {23: "a1"}, [1, 23], [
     ("reward", [item(1, 325, 225, 150, name="pt1", frames=[23, 23])]),
     ("boulder", [sym("CaveBoulderPic", 400, 318, frames=[1, 23], name="cave", keys=[{"frame": 2}, {"frame": 22, "x": 640, "rotation": 120}])]),
-], "Cave in zoom10: opener cave; 2 locks, 22 unlocks, a1 = 23 with pt1 (item 1)."))
+], "Cave in zoom10: opener cave; 2 locks, 22 unlocks, a1 = 23 with pt1 (item 1).", cues={2: "lock", 22: "unlock"}))
 scenes.append(symbol("DoorMc", "ClickOpenMc", 22, {22: "a1"}, [1, 22], [
     ("leaf", [sym("CabinDoorLeafPic", 262, 30, frames=[1, 22], name="door", keys=[{"frame": 2}, {"frame": 21, "scaleX": 0.12}])]),
     ("reward", [item(9, 345, 140, 130, name="pt9", frames=[22, 22])]),
-], "Cabin door in zoom27: opener door; 2 locks, 21 unlocks, a1 = 22 with pt9 (item 9)."))
+], "Cabin door in zoom27: opener door; 2 locks, 21 unlocks, a1 = 22 with pt9 (item 9).", cues={2: "lock", 21: "unlock"}))
 scenes.append(symbol("FishMc", "ClickOpenMc", 35, {35: "a1"}, [1, 35], [
     ("reward", [item(16, 165, 345, 110, name="pt16", frames=[35, 35])]),
     ("fish", [sym("FlatfishPic", 220, 390, frames=[1, 35], name="fish",
                   keys=[{"frame": 2}, {"frame": 34, "x": 900, "y": 300, "rotation": -15}, {"frame": 35, "alpha": 0}])]),
-], "Flatfish in zoom19: opener fish; 2 locks, 34 unlocks, a1 = 35 with pt16 (item 16)."))
+], "Flatfish in zoom19: opener fish; 2 locks, 34 unlocks, a1 = 35 with pt16 (item 16).", cues={2: "lock", 34: "unlock"}))
 
 # Pick-up clip of the Box (zoom11) and the launch's result.
 scenes.append(symbol("BoxPickupMc", "PickupMc", 1, None, [1], [("item", [item(3, 335, 270, 130, name="pt3")])],
@@ -263,12 +266,12 @@ scenes.append(symbol("LaunchResultMc", "StateViewMc", 36, {36: "a1"}, [1, 36],
 scenes.append(symbol("TowerMc", "ReactionMc", 65, None, [1, 65], [
     ("stones", [pic("tower-fallen-stones", 470, 340, frames=[30, 65], alpha=0, keys=[{"frame": 33, "alpha": 1}])]),
     ("top", [pic("tower-top", 424, 292, frames=[1, 30], keys=[{"frame": 30, "rotation": 100, "y": 330}])]),
-], "The tower in zoom28: plays on entry once oxygen_taken; 64 unlocks; 65 stops and saves tower_fallen."))
+], "The tower in zoom28: plays on entry once oxygen_taken; 64 unlocks; 65 stops and saves tower_fallen.", cues={64: "unlock"}))
 scenes.append(symbol("PiecesMc", "ReactionMc", 26, None, [1, 26], [
     ("c1", [pic("clue-paper-piece-left", 470, 60, frames=[1, 26], name="c1", keys=[{"frame": 2}, {"frame": 24, "x": 452, "y": 170}])]),
     ("c2", [pic("clue-paper-piece-right", 600, 60, frames=[1, 26], name="c2", keys=[{"frame": 2}, {"frame": 24, "x": 526, "y": 170}])]),
 ], "The clue-paper pieces in zoom40: c1 / c2 shown while piece1_taken / piece2_taken; 2 locks, 25 unlocks, "
-   "26 stops and saves anim_over."))
+   "26 stops and saves anim_over.", cues={2: "lock", 25: "unlock", 26: "rest"}))
 
 
 def final_key():
@@ -280,14 +283,14 @@ def final_key():
 
 scenes.append(symbol("FinalKeyMc", "ReactionMc", 30, None, [1, 30], final_key(),
                      "The final key in zoom40: plays once shellstar_hitted; 2 locks and removes items 19, 20; "
-                     "29 unlocks; 30 stops (anim_over1) with pt21 (item 21)."))
+                     "29 unlocks; 30 stops (anim_over1) with pt21 (item 21).", cues={2: "lock", 29: "unlock"}))
 scenes.append(symbol("FinalKeyTwin", "TwinMc", 30, None, [1, 30], final_key(),
-                     "The final key's second copy in main3 (506, 248, scale 0.46)."))
+                     "The final key's second copy in main3 (506, 248, scale 0.46).", cues={2: "lock", 29: "unlock"}))
 
 # Transition of zoom12.
 scenes.append(symbol("DiveMc", "TransitionMc", 33, None, [33], [
     ("wave", [pic("transition-dive", 0, 480, frames=[1, 33], keys=[{"frame": 14, "y": -300}, {"frame": 33, "y": -720}])]),
-], "The dive in zoom12: plays at once; 33 sends the controller to main2."))
+], "The dive in zoom12: plays at once; 33 sends the controller to main2.", cues={33: "leave"}))
 
 
 # The exit door fdoor (zoom38) and its copy.
@@ -301,7 +304,8 @@ def door(main):
 
 
 scenes.append(symbol("FdoorMc", "FinalAnimMc", 65, {27: "aa"}, [1, 65], door(True),
-                     "The exit door in zoom38: 2 and 27 lock; aa = 27..60 the leaf swings open; 65 ends the game."))
+                     "The exit door in zoom38: 2 and 27 lock; aa = 27..60 the leaf swings open; 65 ends the game.",
+                     cues={2: "lock"}))
 scenes.append(symbol("FdoorTwin", "TwinMc", 65, {27: "aa"}, [1, 65], door(False),
                      "The exit door's copy in main3 (318, 150, scaleX 0.357, scaleY 0.447): always frame 1."))
 
@@ -314,7 +318,8 @@ def socket(name, picture, last, anim_end, unlock):
                       keys=[{"frame": 2}, {"frame": mid, "alpha": 1}, {"frame": anim_end, "alpha": 0}])]),
         ("filled", [pic(picture, frames=[1, last], alpha=0, scale=1.6,
                         keys=[{"frame": 2}, {"frame": anim_end, "scale": 1, "alpha": 1}])]),
-    ], f"A socket (centre origin): 2 locks, {unlock} unlocks, {last} stops filled and calls the board's checkhitfun.")
+    ], f"A socket (centre origin): 2 locks, {unlock} unlocks, {last} stops filled and calls the board's checkhitfun.",
+        cues={2: "lock", unlock: "unlock"})
 
 
 scenes.append(socket("SocketA1", "socket-star-orange-filled", 22, 19, 21))
@@ -361,7 +366,7 @@ def lid_lock(name, comment, last, xs, y, closed, cpos, opened, opos, open_full, 
                             keys=[{"frame": 2}, {"frame": 12, "y": cpos[2], "alpha": 0}])]),
          ("reward", [reward])]
     L += dials(xs, y)
-    return symbol(name, "DialLockMc", last, None, [1, last], L, comment)
+    return symbol(name, "DialLockMc", last, None, [1, last], L, comment, cues={2: "lock", last - 1: "unlock"})
 
 
 locks.append(lid_lock("Lock1Mc", "Dial lock 1 (iner2, code 4 2 5 6): 2 locks, 21 unlocks (hides hint26), 22 open with pt4.",
@@ -377,18 +382,21 @@ locks.append(lid_lock("Lock3Mc", "Dial lock 3 (zoom26, code 2 4 6): 2 locks, 23 
 locks.append(symbol("Lock4Mc", "DialLockMc", 25, None, [1, 25], [
     ("door", [pic("safe-door", 194, 240, frames=[1, 25], keys=[{"frame": 3}, {"frame": 23, "scaleX": 0.1}])]),
     ("reward", [item(12, 295, 253, 130, name="pt12", frames=[25, 25])]),
-] + dials(step(204, 5), 146), "Dial lock 4 (zoom18, code 7 6 4 5 2): 2 locks, 24 unlocks (hides hint21), 25 open with pt12."))
+] + dials(step(204, 5), 146), "Dial lock 4 (zoom18, code 7 6 4 5 2): 2 locks, 24 unlocks (hides hint21), 25 open with pt12.",
+                      cues={2: "lock", 24: "unlock"}))
 
 locks.append(symbol("Lock5Mc", "DialLockMc", 35, None, [1, 35], [
     ("reward", [item(13, 295, 235, 130, name="pt13", frames=[35, 35])]),
     ("slab", [pic("stone-slab", 190, 190, frames=[1, 32], keys=[{"frame": 3}, {"frame": 26, "y": 372.4}, {"frame": 32, "y": 420, "alpha": 0}])]),
-] + dials(step(204, 5), 76), "Dial lock 5 (zoom29, code 3 5 6 4 6): 2 locks, 34 unlocks (hides hint22), 35 open with pt13."))
+] + dials(step(204, 5), 76), "Dial lock 5 (zoom29, code 3 5 6 4 6): 2 locks, 34 unlocks (hides hint22), 35 open with pt13.",
+                      cues={2: "lock", 34: "unlock"}))
 
 locks.append(symbol("Lock6Mc", "DialLockMc", 22, None, [1, 22], [
     ("reward", [item(18, 300, 172, 120, name="pt18", frames=[22, 22])]),
     ("left", [pic("cabinet-door-left", 160, 160, frames=[1, 22], keys=[{"frame": 3}, {"frame": 20, "scaleX": 0.12}])]),
     ("right", [sym("CabinetRightDoor", 560, 160, frames=[1, 22], keys=[{"frame": 3}, {"frame": 20, "scaleX": 0.12}])]),
-] + dials(step(236, 4), 60), "Dial lock 6 (zoom33, code 9 8 6 5): 2 locks, 21 unlocks (hides hint23), 22 open with pt18."))
+] + dials(step(236, 4), 60), "Dial lock 6 (zoom33, code 9 8 6 5): 2 locks, 21 unlocks (hides hint23), 22 open with pt18.",
+                      cues={2: "lock", 21: "unlock"}))
 
 locks.append(symbol("CounterLockMc", "SequenceLockMc", 25, None, [1, 25], [
     ("drawer", [pic("counter-drawer", 200, 360, frames=[1, 25], keys=[{"frame": 2}, {"frame": 22, "x": 176, "y": 374, "scale": 1.15}])]),
@@ -396,7 +404,8 @@ locks.append(symbol("CounterLockMc", "SequenceLockMc", 25, None, [1, 25], [
     ("rewards2", [item(20, 390, 330, 100, name="pt20", frames=[25, 25])]),
     ("a1", [sym("CounterTrianglePic", 190, 120, name="a1")]),
     ("a2", [sym("CounterCirclePic", 390, 120, name="a2")]),
-], "The counter lock (zoom34): a1 four times, a2 five times; 2 locks, 24 unlocks (hides hint24), 25 open with pt19, pt20."))
+], "The counter lock (zoom34): a1 four times, a2 five times; 2 locks, 24 unlocks (hides hint24), 25 open with pt19, pt20.",
+                      cues={2: "lock", 24: "unlock"}))
 
 write("game1_locks.json", locks, GEN + " The six dial locks and the counter lock.")
 

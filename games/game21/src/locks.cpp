@@ -25,18 +25,19 @@ struct DialLock {
 
 ClipRow dialLock(const DialLock& l) {
   ClipRow r;
-  r.kind = ClipKind::DialLock;
+  r.config = kind::DialLock{};
+  auto& c = r.as<kind::DialLock>();
   r.symbol = "Lock" + std::to_string(l.number) + "Mc";
   r.view = l.view;
-  r.flag = "puzzlesolved" + std::to_string(l.number);
-  r.gate = l.gate;
-  r.targets = l.targets;
-  r.dialSound = "click";
-  r.removeOnOpen = l.removed;
-  r.saveBeforeRemoval = false;
-  r.delayMs = 300;
-  r.start = Go::playFrom(2);
-  r.done = Go::last();
+  c.flag = "puzzlesolved" + std::to_string(l.number);
+  c.gate = l.gate;
+  c.targets = l.targets;
+  c.dialSound = "click";
+  c.removeOnOpen = l.removed;
+  c.saveBeforeRemoval = false;
+  c.delayMs = 300;
+  c.start = Go::playFrom(2);
+  c.done = Go::last();
   r.effects = {FX::lock(2), FX::sound(2, l.sound), FX::hideHint(l.hintFrame, l.hint), FX::unlock(l.unlock)};
   r.rewards = l.rewards;
   return r;

@@ -12,15 +12,16 @@ namespace {
 // Tapped, the prop clicks, saves its flag and 200 ms later plays on or jumps to "a2".
 ClipRow prop(std::string symbol, std::string view, std::string opener, std::string flag, bool jump) {
   ClipRow r;
-  r.kind = ClipKind::ClickOpen;
+  r.config = kind::ClickOpen{};
+  auto& c = r.as<kind::ClickOpen>();
   r.symbol = std::move(symbol);
   r.view = std::move(view);
-  r.click.opener = std::move(opener);
-  r.click.flag = std::move(flag);
-  r.click.sound = "click";
-  r.click.delayMs = 200;
-  r.click.start = jump ? Go::stopAt("a2") : Go::playOn();
-  r.click.done = Go::stopAt("a2");
+  c.click.opener = std::move(opener);
+  c.click.flag = std::move(flag);
+  c.click.sound = "click";
+  c.click.delayMs = 200;
+  c.click.start = jump ? Go::stopAt("a2") : Go::playOn();
+  c.click.done = Go::stopAt("a2");
   return r;
 }
 
@@ -36,7 +37,7 @@ std::vector<ClipRow> propRows() {
   }
   for (int k = 1; k <= 3; ++k) {
     ClipRow d = prop(numbered("Drawer", k) + "Mc", "zoom23", numbered("dr", k), numbered("dr", k) + "_click", true);
-    d.doneFlag = numbered("clue", k);
+    d.as<kind::ClickOpen>().doneFlag = numbered("clue", k);
     rows.push_back(d);
   }
   for (int k = 1; k <= 4; ++k) {
@@ -46,7 +47,7 @@ std::vector<ClipRow> propRows() {
   for (int k = 1; k <= 2; ++k) {
     ClipRow s = prop(numbered("Sticker", k) + "Mc", "zoom25", numbered("sticker", k), numbered("sticker", k) + "_click",
                      false);
-    s.click.saveOnDone = true;
+    s.as<kind::ClickOpen>().click.saveOnDone = true;
     s.effects = {FX::lock(2), FX::unlock(15)};
     rows.push_back(s);
   }
@@ -55,7 +56,7 @@ std::vector<ClipRow> propRows() {
   hand.rewards = {{"pt18", 18, "readyhand_taken", {"sticker1_click", "sticker2_click"}, {}}};
   rows.push_back(hand);
   ClipRow clip = prop("ClipPropMc", "iner8", "clip", "clip_click1", true);
-  clip.doneFlag = "clue_seen11";
+  clip.as<kind::ClickOpen>().doneFlag = "clue_seen11";
   rows.push_back(clip);
   return rows;
 }

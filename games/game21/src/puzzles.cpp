@@ -9,26 +9,26 @@ using mv::framework::Condition;
 
 namespace {
 
-ClipRow member(ClipKind kind, std::string symbol, std::string view) {
+ClipRow member(KindConfig config, std::string symbol, std::string view) {
   ClipRow r;
-  r.kind = kind;
   r.symbol = std::move(symbol);
   r.view = std::move(view);
+  r.config = std::move(config);
   return r;
 }
 
 // One copy of the four-button panel: frame 1 waits for the ready hand, frames 2-5 take mc1..mc4
 // in turn, frame 6 shows the Clip. The copies share every flag.
 ClipRow sequence(std::string symbol, std::string view, std::string sound, bool givesClip, int hint) {
-  ClipRow r = member(ClipKind::SequenceLock, std::move(symbol), std::move(view));
-  r.form = SequenceForm::Steps;
-  r.gate = {"hand_hitted"};
-  r.buttons = {"mc1", "mc2", "mc3", "mc4"};
-  r.buttonFlags = {"mc1_click", "mc2_click", "mc3_click", "mc4_click"};
-  r.firstStepFrame = 2;
-  r.click.sound = std::move(sound);
-  r.click.delayMs = 200;
-  r.done = Go::last();
+  ClipRow r = member(kind::SequenceLock{}, std::move(symbol), std::move(view));
+  auto& c = r.as<kind::SequenceLock>();
+  c.form = SequenceForm::Steps;
+  c.gate = {"hand_hitted"};
+  c.buttons = {"mc1", "mc2", "mc3", "mc4"};
+  c.buttonFlags = {"mc1_click", "mc2_click", "mc3_click", "mc4_click"};
+  c.click.sound = std::move(sound);
+  c.click.delayMs = 200;
+  c.done = Go::last();
   if (hint > 0) r.effects.push_back(FX::hideHint(2, hint));
   if (givesClip) {
     r.rewards = {{"pt14", 14, "clip_taken", {}, {}}};
@@ -42,15 +42,16 @@ ClipRow sequence(std::string symbol, std::string view, std::string sound, bool g
 // holder whether every item is done.
 ClipRow checkItem(std::string symbol, std::string view, std::string opener, std::string flag, Condition gate,
                   int unlock) {
-  ClipRow r = member(ClipKind::ClickOpen, std::move(symbol), std::move(view));
-  r.click.opener = std::move(opener);
-  r.click.flag = std::move(flag);
-  r.click.gate = std::move(gate);
-  r.click.sound = "click";
-  r.click.delayMs = 200;
-  r.click.start = Go::playOn();
-  r.click.done = Go::stopAt("a2");
-  r.reportsToHolder = true;
+  ClipRow r = member(kind::ClickOpen{}, std::move(symbol), std::move(view));
+  auto& c = r.as<kind::ClickOpen>();
+  c.click.opener = std::move(opener);
+  c.click.flag = std::move(flag);
+  c.click.gate = std::move(gate);
+  c.click.sound = "click";
+  c.click.delayMs = 200;
+  c.click.start = Go::playOn();
+  c.click.done = Go::stopAt("a2");
+  c.reportsToHolder = true;
   r.effects = {FX::lock(2), FX::unlock(unlock)};
   return r;
 }
@@ -65,18 +66,18 @@ std::vector<ClipRow> puzzleRows() {
 
   // The cup set of iner5: the cups taken so far show; all four tapped, its button shows 2413.
   const Condition allCups{"cup_taken1", "cup_taken2", "cup_taken3", "cup_taken4"};
-  ClipRow set = member(ClipKind::CheckHolder, "CupSetMc", "iner5");
-  set.flag = "allcup_click";
-  set.slotFlags = {"cup1_click", "cup2_click", "cup3_click", "cup4_click"};
-  set.done = Go::stopAt(2);
-  set.moveOn = Go::stopAt(2);
-  set.click.opener = "cupset";
-  set.click.flag = "cupset_click";
-  set.click.sound = "click";
-  set.click.delayMs = 200;
-  set.click.start = Go::stopAt("a3");
-  set.click.done = Go::stopAt("a3");
-  set.doneFrame = 0;
+  ClipRow set = member(kind::CheckHolder{}, "CupSetMc", "iner5");
+  auto& setCfg = set.as<kind::CheckHolder>();
+  setCfg.flag = "allcup_click";
+  setCfg.slotFlags = {"cup1_click", "cup2_click", "cup3_click", "cup4_click"};
+  setCfg.done = Go::stopAt(2);
+  setCfg.moveOn = Go::stopAt(2);
+  setCfg.click.opener = "cupset";
+  setCfg.click.flag = "cupset_click";
+  setCfg.click.sound = "click";
+  setCfg.click.delayMs = 200;
+  setCfg.click.start = Go::stopAt("a3");
+  setCfg.click.done = Go::stopAt("a3");
   for (int k = 1; k <= 4; ++k) {
     set.effects.push_back(FX::showChild(1, "c" + std::to_string(k), {"cup_taken" + std::to_string(k)}));
   }
@@ -87,11 +88,12 @@ std::vector<ClipRow> puzzleRows() {
   }
 
   // The clip holder of iner1: both clips tapped, the holder opens on 954.
-  ClipRow holder = member(ClipKind::CheckHolder, "ClipHolderMc", "iner1");
-  holder.flag = "allclip_click";
-  holder.slotFlags = {"clip_click", "clipa_click"};
-  holder.done = Go::stopAt("a2");
-  holder.moveOn = Go::playFrom(2);
+  ClipRow holder = member(kind::CheckHolder{}, "ClipHolderMc", "iner1");
+  auto& holderCfg = holder.as<kind::CheckHolder>();
+  holderCfg.flag = "allclip_click";
+  holderCfg.slotFlags = {"clip_click", "clipa_click"};
+  holderCfg.done = Go::stopAt("a2");
+  holderCfg.moveOn = Go::playFrom(2);
   holder.effects = {FX::lock(2), FX::unlock(11)};
   rows.push_back(holder);
   rows.push_back(checkItem("ClipMc1", "iner1", "clip", "clip_click", {}, 11));

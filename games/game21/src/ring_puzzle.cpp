@@ -116,11 +116,7 @@ void RingPuzzleMc::checkfun() {
 }
 
 ClipRow ringRow() {
-  ClipRow r;
-  r.symbol = "RingPuzzleMc";
-  r.view = "iner2";
-  r.flag = "clue_seen3";
-  r.done = Go::stopAt("a2");
+  ClipRow r{.symbol = "RingPuzzleMc", .view = "iner2", .config = kind::GameClip{}};
   r.effects = {FX::lock(2), FX::sound(2, "slide"), FX::hideHint(2, 15), FX::unlock(11)};
   return r;
 }

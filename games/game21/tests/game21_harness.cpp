@@ -4,6 +4,7 @@
 
 #include "mv/framework/ui_clips.hpp"
 #include "mv/stage/stage.hpp"
+#include "mv/testing/game_steps.hpp"
 
 namespace g21test {
 
@@ -35,20 +36,9 @@ game21::GameMc_21& Game::mc() {
   throw std::runtime_error("no gameMc");
 }
 
-void Game::newGame() {
-  driver_->tap("gameMc.playbtn");
-  driver_->advance(250);
-  if (label() == "inst") {
-    driver_->tap("gameMc.backbtn");
-    driver_->advance(250);
-  }
-  driver_->advance(20);
-}
+void Game::newGame() { mv::testing::newGame(*driver_); }
 
-void Game::continueGame() {
-  driver_->tap("gameMc.continuebtn");
-  driver_->advance(270);
-}
+void Game::continueGame() { mv::testing::continueGame(*driver_); }
 
 void Game::resume(const std::string& label, const std::vector<std::string>& flags, const std::vector<int>& items) {
   auto record = mv::amf::Object::create();

@@ -110,6 +110,25 @@ TEST(Hints, FreeHintsOpenAndCloseWithoutPaymentAndTheirBadgeComesBack) {
   EXPECT_TRUE(g.d().visible("gameMc.hint1.reduced"));
 }
 
+TEST(Hints, AConditionIsTestedWhenTheViewIsShownAndTheHintGoesWhenTheLockStartsOpening) {
+  Game g;
+  g.resume("zoom3", {});
+  EXPECT_FALSE(g.d().visible("gameMc.hint6"));
+  g.data().clue_seen1 = true;
+  g.wait(100);
+  EXPECT_FALSE(g.d().visible("gameMc.hint6")) << "not before the view is shown again";
+  g.go("downbtn");
+  g.go("zoom3");
+  EXPECT_TRUE(g.d().visible("gameMc.hint6"));
+  g.dial("lock1", {7, 3, 8});
+  g.wait(300 + 40);
+  EXPECT_FALSE(g.d().visible("gameMc.hint6")) << "hidden on the lock's frame 2";
+  g.wait(12 * 34);
+  g.go("downbtn");
+  g.go("zoom3");
+  EXPECT_FALSE(g.d().visible("gameMc.hint6")) << "a solved lock's view shows no hint";
+}
+
 TEST(Texts, TheTitleInstructionsAndHintCardsSpeakTheHubsLanguage) {
   for (const char* language : {"arabic", "japanese", "german"}) {
     Game g;

@@ -264,5 +264,47 @@ TEST(DialLocks, LockElevenStaysShutWithNineOfItsTenDialsRight) {
   EXPECT_TRUE(g.items().empty()) << "the check takes the Clip";
 }
 
+TEST(DialLocks, EachLockOpensOnItsCodeWithItsSoundTakesItsClueItemsAndOffersItsReward) {
+  struct Case {
+    int lock;
+    const char* view;
+    std::vector<std::string> gate;
+    std::vector<int> held, left;
+    std::vector<int> code;
+    const char* sound;
+    std::vector<int> rewards;
+  };
+  const std::vector<Case> cases{
+      {1, "zoom3", {"clue_seen1"}, {}, {}, {7, 3, 8}, "dopen_21", {2}},
+      {2, "zoom4", {"allclip_click"}, {2}, {}, {9, 5, 4}, "dopen_21", {16}},
+      {3, "zoom5", {"clue_seen3"}, {16, 4}, {4}, {2, 3, 1, 4}, "copen_21", {3}},
+      {4, "zoom7", {"clue1", "clue2", "clue3"}, {}, {}, {6, 3, 8}, "dopen_21", {4, 5}},
+      {5, "zoom8", {"clue_seen5"}, {17}, {}, {3, 4, 2, 1}, "copen_21", {6}},
+      {6, "zoom10", {"cupset_click"}, {3, 5, 6, 7}, {}, {2, 4, 1, 3}, "slide_21", {8}},
+      {7, "zoom13", {"clue_seen7", "leaf1_click", "leaf4_click", "leaf5_click", "leaf6_click"}, {9}, {}, {3, 1, 5, 2},
+       "slide_21", {10}},
+      {9, "zoom14", {"obj1_click", "obj2_click", "obj3_click", "obj4_click"}, {11}, {}, {3, 4, 2, 1}, "dopen_21", {12}},
+      {10, "zoom16", {"clue_seen10"}, {}, {}, {3, 2, 1}, "copen_21", {13}},
+      {11, "zoom21", {"clue_seen11"}, {14}, {}, {1, 2, 1, 7, 1, 5, 4, 8, 3, 3}, "slide_21", {15}},
+  };
+  for (const Case& c : cases) {
+    Game g;
+    g.resume(c.view, c.gate, c.held);
+    const std::string lock = "lock" + std::to_string(c.lock);
+    g.dial(lock, c.code);
+    EXPECT_TRUE(g.flag("puzzlesolved" + std::to_string(c.lock))) << lock;
+    EXPECT_EQ(g.items(), c.left) << lock << ": the check takes the clue items";
+    g.wait(300 + 40);
+    EXPECT_FALSE(g.mc().mouseChildren()) << lock << " locks the input while it opens";
+    g.wait(16 * 34);
+    EXPECT_TRUE(g.mc().mouseChildren()) << lock;
+    EXPECT_EQ(g.d().soundCount(c.sound), 1) << lock;
+    for (int item : c.rewards) g.pick(lock + ".pt" + std::to_string(item));
+    std::vector<int> expected = c.left;
+    expected.insert(expected.end(), c.rewards.begin(), c.rewards.end());
+    EXPECT_EQ(g.items(), expected) << lock;
+  }
+}
+
 }  // namespace
 }  // namespace g21test

@@ -8,6 +8,7 @@
 #include "game21/game21.hpp"
 #include "game21/ring_puzzle.hpp"
 #include "game21/settings.hpp"
+#include "mv/framework/content_check.hpp"
 #include "mv/stage/library.hpp"
 #include "mv/testing/driver.hpp"
 
@@ -149,69 +150,11 @@ TEST_F(Game21Tables, EveryViewHotspotAndInstanceTheTablesNameExists) {
   }
 }
 
-TEST_F(Game21Tables, EveryClipRowStandsOnItsViewWithTheChildrenAndFramesItNames) {
-  for (const ClipRow& r : rows) {
-    const SymbolDef* s = lib->symbol(r.symbol);
-    ASSERT_TRUE(s) << r.symbol;
-    const std::set<std::string> views = viewsOf(r.symbol);
-    bool nested = false;  // props and items stand inside a holder placed on the view
-    for (const ClipRow& h : rows) {
-      if (const SymbolDef* hs = lib->symbol(h.symbol)) {
-        for (const auto& layer : hs->layers) {
-          for (const PlacementDef& p : layer.placements) nested = nested || p.ref == r.symbol;
-        }
-      }
-    }
-    EXPECT_TRUE(views.count(r.view) || nested) << r.symbol << " is not on " << r.view;
-    std::vector<std::string> names;
-    if (!r.click.opener.empty()) names.push_back(r.click.opener);
-    if (!r.hitZone.empty()) names.push_back(r.hitZone);
-    for (const auto& p : r.rewards) names.push_back(p.child);
-    for (const std::string& b : r.buttons) names.push_back(b);
-    for (std::size_t k = 1; k <= r.targets.size(); ++k) names.push_back("N" + std::to_string(k));
-    for (const std::string& n : names) EXPECT_TRUE(child(*s, n)) << r.symbol << " has no " << n;
-    for (const Go* go : {&r.done, &r.click.done, &r.click.start, &r.start}) {
-      if (go->where == Go::Where::Label) { EXPECT_TRUE(frameOf(*s, go->label)) << r.symbol << " " << go->label; }
-      if (go->where == Go::Where::Frame) { EXPECT_LE(go->frame, s->frames) << r.symbol; }
-    }
-    for (const auto& e : r.effects) {
-      if (e.frame > 0) { EXPECT_LE(e.frame, s->frames) << r.symbol; }
-    }
-    if (r.doneFrame > 0) { EXPECT_LE(r.doneFrame, s->frames) << r.symbol; }
-  }
-}
-
-TEST_F(Game21Tables, EveryItemIsHandedOutOnceAndUsedAndEveryFlagIsSetBySomething) {
-  std::map<int, std::set<std::string>> handedOut;  // item -> taken flags (copies share one)
-  std::set<std::string> set;
-  for (const fw::ViewRow& v : t.views) {
-    for (const fw::ViewAction& a : v.onEntry) {
-      if (a.kind == fw::ViewAction::Kind::Pickup) handedOut[a.item].insert(a.flag);
-      if (a.kind == fw::ViewAction::Kind::Pickup || a.kind == fw::ViewAction::Kind::Clue) set.insert(a.flag);
-    }
-  }
-  for (const fw::DropRule& r : t.dropRules) set.insert(r.flag);
-  for (const ClipRow& r : rows) {
-    for (const auto& p : r.rewards) {
-      handedOut[p.item].insert(p.flag);
-      set.insert(p.flag);
-    }
-    for (const std::string& f : r.buttonFlags) set.insert(f);
-    for (const std::string& f : {r.click.flag, r.doneFlag}) {
-      if (!f.empty()) set.insert(f);
-    }
-    if (r.kind == ClipKind::DialLock || r.kind == ClipKind::CheckHolder || r.symbol == "RingPuzzleMc") set.insert(r.flag);
-  }
-  for (int item = 1; item <= 18; ++item) {
-    EXPECT_EQ(handedOut[item].size(), 1u) << "item " << item;
-    bool used = false;
-    for (const fw::InnerViewRow& iv : t.innerViews) used = used || std::count(iv.items.begin(), iv.items.end(), item);
-    for (const fw::DropRule& r : t.dropRules) used = used || std::count(r.items.begin(), r.items.end(), item);
-    EXPECT_TRUE(used) << "item " << item << " has no use";
-  }
-  for (int item = 19; item <= 24; ++item) EXPECT_FALSE(handedOut.count(item)) << item;
-  for (const std::string& f : flags) EXPECT_TRUE(set.count(f)) << f << " is set by nothing";
-  for (const std::string& f : set) EXPECT_TRUE(isFlag(f)) << f << " is no flag of Data_21";
+// The framework's content check: every name the rows and tables use exists in the pack, every item
+// is handed out and used, every flag is set by something (RingPuzzleMc sets clue_seen3 itself).
+TEST_F(Game21Tables, ContentHangsTogether) {
+  const fw::GameDefinition def = game21::definition(game21::moduleSettings());
+  for (const std::string& f : fw::checkContent(def, rows, *lib, {{"clue_seen3"}})) ADD_FAILURE() << f;
 }
 
 }  // namespace

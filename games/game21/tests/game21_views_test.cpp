@@ -48,6 +48,37 @@ TEST(Inventory, TheStartRemovesWhatSolvedLocksAndTakenRewardsUsedUp) {
   }
 }
 
+TEST(Drops, AnItemBesideItsZoneOrOnAnotherTargetGoesBackAndChangesNothing) {
+  struct Case {
+    const char* view;
+    int item;
+    const char* zone;  // "" : dropped beside the target
+    std::vector<std::string> untouched;
+  };
+  const std::vector<Case> cases{
+      {"zoom2", 1, "", {"lever_hitted"}},
+      {"zoom22", 8, "dmc.khit", {"key_hitted1", "finalkey_hitted"}},
+      {"zoom11", 15, "dmc.khit", {"key_hitted1", "finalkey_hitted"}},
+      {"zoom15", 18, "dmc.khit", {"knob_hitted", "hand_hitted"}},
+  };
+  for (const Case& c : cases) {
+    Game g;
+    g.resume(c.view, {}, {c.item});
+    const double x = g.d().x("gameMc.mcContent.mcContainer.i1"), y = g.d().y("gameMc.mcContent.mcContainer.i1");
+    if (*c.zone) {
+      g.dropItem(c.item, c.zone);
+    } else {
+      g.d().drag("gameMc.mcContent.mcContainer.i1", mv::stage::Point{560, 420});
+      g.wait(40);
+    }
+    for (const std::string& f : c.untouched) EXPECT_FALSE(g.flag(f)) << c.view << " " << f;
+    EXPECT_EQ(g.items(), std::vector<int>{c.item}) << c.view;
+    EXPECT_EQ(g.slotOf(c.item), 1);
+    EXPECT_EQ(g.d().x("gameMc.mcContent.mcContainer.i1"), x) << "the slot is back home";
+    EXPECT_EQ(g.d().y("gameMc.mcContent.mcContainer.i1"), y);
+  }
+}
+
 TEST(Rooms, TheLeverAndTheCupStandInTheirRoomsButAreTakenOnlyUpClose) {
   Game g;
   g.newGame();

@@ -88,7 +88,8 @@ go("main2")
 say("expect label gameMc main2", "shot game21-main2.png")
 go("zoom2")
 drop(1, "lmc.lhit")
-say("wait 400", "expect label gameMc.lmc a2", "tap gameMc.lmc.lever", "wait 600", "expect label gameMc.lmc a3",
+say("wait 400", "expect label gameMc.lmc a2", "tap gameMc.lmc.lever", "expect sound click_21 1", "wait 600",
+    "expect label gameMc.lmc a3",
     "shot game21-lever-device.png")
 back()
 go("main1", "zoom3")
@@ -113,7 +114,7 @@ for _ in range(5):
     say("tap gameMc.ring.n1", "wait 150")
 for _ in range(3):
     say("tap gameMc.ring.n2", "wait 150")
-say("wait 800", "expect label gameMc.ring a2", "shot game21-ring-solved.png")
+say("wait 800", "expect label gameMc.ring a2", "expect sound slide_21 1", "shot game21-ring-solved.png")
 close()
 
 
@@ -289,7 +290,7 @@ comment("The front door opens; the end screen shows the score.")
 go("main1", "zoom22")
 say("shot game21-door.png", "expect text gameMc.timeText 00:49")
 drop(15, "dmc.khit")
-say("wait 1600", "expect label gameMc cong", "expect visible gameMc.score",
+say("wait 1600", "expect label gameMc cong", "expect sound dooropen_21 1", "expect visible gameMc.score",
     "# 50 seconds played in all (the door takes one more): 1000 + 1,000,000 / 50", "expect text gameMc.score 21000",
     "# the hub's social popup comes over the end screen; close it first",
     "expect visible socialPopUps", "tap socialPopUps.mcClose", "wait 100", "shot game21-cong.png",

@@ -14,17 +14,19 @@ namespace {
 
 // A socket (or a drawer) that stands filled (open) on its last frame once its flag is set.
 ClipRow socket(std::string symbol, std::string view, std::string flag, std::vector<FX> effects) {
-  ClipRow r = member(ClipKind::Slot, std::move(symbol), std::move(view));
-  r.flag = std::move(flag);
-  r.done = Go::last();
+  ClipRow r = member(kind::Slot{}, std::move(symbol), std::move(view));
+  auto& c = r.as<kind::Slot>();
+  c.flag = std::move(flag);
+  c.done = Go::last();
   r.effects = std::move(effects);
   return r;
 }
 
 ClipRow board(std::string symbol, std::string view, std::string solved) {
-  ClipRow r = member(ClipKind::SlotBoard, std::move(symbol), std::move(view));
-  r.flag = std::move(solved);
-  r.done = Go::last();
+  ClipRow r = member(kind::SlotBoard{}, std::move(symbol), std::move(view));
+  auto& c = r.as<kind::SlotBoard>();
+  c.flag = std::move(solved);
+  c.done = Go::last();
   return r;
 }
 
@@ -53,7 +55,7 @@ std::vector<ClipRow> boardRows() {
     rows.push_back(socket(keySockets[k].second, "zoom29", "kinkhit" + n, {FX::sound(2, "slide"), FX::unlock(7)}));
   }
   ClipRow keys = board("ороп_223", "zoom29", "kinksolved1");
-  keys.doneFlag = "Clue_saw9";
+  keys.as<kind::SlotBoard>().doneFlag = "Clue_saw9";
   rows.push_back(keys);
 
   // Clay box: the lid opens once to "a"; five clay sockets; complete, it shows lock 1's code.
@@ -61,28 +63,30 @@ std::vector<ClipRow> boardRows() {
                                              "hfhfcopy4_313"};
   for (std::size_t k = 0; k < claySockets.size(); ++k)
     rows.push_back(socket(claySockets[k], "iner1", "cinkhit" + std::to_string(k + 1), {FX::lock(2), FX::unlock(7)}));
-  ClipRow clay = member(ClipKind::ClickOpen, "uiyu_306", "iner1");
-  clay.click.opener = "mc";
-  clay.click.flag = "puzzle_solvd3";
-  clay.click.delayMs = 0;
-  clay.click.start = Go::playFrom(2);
-  clay.click.done = Go::stopAt("a");
-  clay.doneFrame = 9;
-  clay.doneFlag = "Clue_saw1";
+  ClipRow clay = member(kind::ClickOpen{}, "uiyu_306", "iner1");
+  auto& clayCfg = clay.as<kind::ClickOpen>();
+  clayCfg.click.opener = "mc";
+  clayCfg.click.flag = "puzzle_solvd3";
+  clayCfg.click.delayMs = 0;
+  clayCfg.click.start = Go::playFrom(2);
+  clayCfg.click.done = Go::stopAt("a");
+  clayCfg.doneAt = "done";
+  clayCfg.doneFlag = "Clue_saw1";
   FX open = FX::at("a", FX::Kind::Call);
   // The open box rests on "a" until its five sockets are full.
   open.run = [](SceneClip& c) {
     c.stop();
-    if (c.flag("cinksolved1")) c.gotoAndStop(9);
+    if (c.flag("cinksolved1")) c.gotoAndStop(c.frameOf("done"));
   };
   clay.effects = {open, FX::lock(3), FX::unlock(8), FX::hideHint(8, 1)};
   rows.push_back(clay);
 
   // Coin board: each coin's picture shows once placed; complete, the drawer holds Key 40.
   ClipRow coins = board("оора_352", "iner7", "binksolved1");
-  coins.slotsShownWhenFilled = true;
-  coins.prefix = "binkhit";
-  coins.count = 4;
+  auto& coinsCfg = coins.as<kind::SlotBoard>();
+  coinsCfg.slotsShownWhenFilled = true;
+  coinsCfg.prefix = "binkhit";
+  coinsCfg.count = 4;
   coins.effects = {FX::hideHint(2, 19)};
   coins.rewards = {{"oc", 40, "key_taken4", {}, {}}};
   rows.push_back(coins);

@@ -23,17 +23,18 @@ struct DialLock {
 };
 
 ClipRow dialLock(const DialLock& l) {
-  ClipRow r = member(ClipKind::DialLock, l.symbol, l.view);
-  r.flag = l.solved;
-  r.gate = {l.clue};
-  r.targets = l.targets;
-  r.dialSound = "change";
+  ClipRow r = member(kind::DialLock{}, l.symbol, l.view);
+  auto& c = r.as<kind::DialLock>();
+  c.flag = l.solved;
+  c.gate = {l.clue};
+  c.targets = l.targets;
+  c.dialSound = "change";
   // The solved flag is written first, so a game left during the delay resumes with the lock open.
-  r.saveBeforeRemoval = true;
-  r.removeOnOpen = l.removed;
-  r.delayMs = 500;
-  r.start = Go::playFrom(2);
-  r.done = Go::last();
+  c.saveBeforeRemoval = true;
+  c.removeOnOpen = l.removed;
+  c.delayMs = 500;
+  c.start = Go::playFrom(2);
+  c.done = Go::last();
   r.effects = l.opening;
   r.rewards = {{"oc", l.item, l.taken, {}, {}}};
   return r;
@@ -47,11 +48,11 @@ std::vector<FX> sliding(int unlock, int hint) {
 }
 
 ClipRow plate(const char* symbol, const char* view, bool hidesHint) {
-  ClipRow r = member(ClipKind::Stepper, symbol, view);
-  r.valueKey = "platlabel";
-  r.valueDefault = "a";
-  r.stops = {2, 3, 4};
-  r.doneFlag = "Clue_saw7";
+  ClipRow r = member(kind::Stepper{}, symbol, view);
+  auto& c = r.as<kind::Stepper>();
+  c.valueKey = "platlabel";
+  c.valueDefault = "a";
+  c.doneFlag = "Clue_saw7";
   if (hidesHint) r.effects = {FX::hideHint(5, 5)};
   return r;
 }
@@ -83,14 +84,15 @@ std::vector<ClipRow> lockRows() {
   std::vector<ClipRow> rows;
   for (const DialLock& l : locks) rows.push_back(dialLock(l));
 
-  ClipRow press = member(ClipKind::SequenceLock, "jghjf_328", "iner4");
-  press.form = SequenceForm::PressSet;
-  press.buttons = {"N1", "N2", "N3"};
-  press.buttonFlags = {"pen_clk1", "pen_clk2", "pen_clk3"};
-  press.valueKey = "pen_count";
-  press.click.delayMs = 200;
-  press.start = Go::stopAt(2);
-  press.done = Go::last();
+  ClipRow press = member(kind::SequenceLock{}, "jghjf_328", "iner4");
+  auto& pressCfg = press.as<kind::SequenceLock>();
+  pressCfg.form = SequenceForm::PressSet;
+  pressCfg.buttons = {"N1", "N2", "N3"};
+  pressCfg.buttonFlags = {"pen_clk1", "pen_clk2", "pen_clk3"};
+  pressCfg.valueKey = "pen_count";
+  pressCfg.click.delayMs = 200;
+  pressCfg.start = Go::stopAt(2);
+  pressCfg.done = Go::last();
   press.rewards = {{"oc", 11, "symbol_taken5", {}, {}}};
   rows.push_back(press);
 

@@ -30,7 +30,7 @@ std::vector<ClipRow> pickupRows() {
   };
   std::vector<ClipRow> rows;
   for (const Pickup& p : pickups) {
-    ClipRow r = member(ClipKind::Pickup, p.symbol, p.view);
+    ClipRow r = member(kind::Pickup{}, p.symbol, p.view);
     r.rewards = {{"oc", p.item, p.flag, {}, {}}};
     rows.push_back(std::move(r));
   }
@@ -40,15 +40,17 @@ std::vector<ClipRow> pickupRows() {
       {"Symbol77_205", "knifepouch_taken2"}, {"Symbol78_244", "circle_taken3"},
   };
   for (const auto& [symbol, flag] : markers) {
-    ClipRow r = member(ClipKind::TakenMarker, symbol, "");
-    r.flag = flag;
+    ClipRow r = member(kind::TakenMarker{}, symbol, "");
+    auto& c = r.as<kind::TakenMarker>();
+    c.flag = flag;
     rows.push_back(std::move(r));
   }
   // The river's shimmer plays on; the shed's mist stands still.
-  ClipRow river = member(ClipKind::PassThrough, "Symbol85_187", "main1");
-  river.stopsOnEntry = false;
+  ClipRow river = member(kind::PassThrough{}, "Symbol85_187", "main1");
+  auto& riverCfg = river.as<kind::PassThrough>();
+  riverCfg.stopsOnEntry = false;
   rows.push_back(std::move(river));
-  rows.push_back(member(ClipKind::PassThrough, "sprite1023copy2_386", "main3"));
+  rows.push_back(member(kind::PassThrough{}, "sprite1023copy2_386", "main3"));
   return rows;
 }
 

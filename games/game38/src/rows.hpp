@@ -6,11 +6,11 @@
 
 namespace game38 {
 
-inline mv::framework::clips::ClipRow member(mv::framework::clips::ClipKind kind, std::string symbol, std::string view) {
+inline mv::framework::clips::ClipRow member(mv::framework::clips::KindConfig config, std::string symbol, std::string view) {
   mv::framework::clips::ClipRow r;
-  r.kind = kind;
   r.symbol = std::move(symbol);
   r.view = std::move(view);
+  r.config = std::move(config);
   return r;
 }
 

@@ -10,12 +10,13 @@ using FX = FrameEffect;
 namespace {
 
 ClipRow clickOpen(std::string symbol, std::string view, std::string flag, std::vector<FX> effects) {
-  ClipRow r = member(ClipKind::ClickOpen, std::move(symbol), std::move(view));
-  r.click.opener = "mc";
-  r.click.flag = std::move(flag);
-  r.click.delayMs = 0;  // opens at once, silently
-  r.click.start = Go::playFrom(2);
-  r.click.done = Go::last();
+  ClipRow r = member(kind::ClickOpen{}, std::move(symbol), std::move(view));
+  auto& c = r.as<kind::ClickOpen>();
+  c.click.opener = "mc";
+  c.click.flag = std::move(flag);
+  c.click.delayMs = 0;  // opens at once, silently
+  c.click.start = Go::playFrom(2);
+  c.click.done = Go::last();
   r.effects = std::move(effects);
   return r;
 }
@@ -26,7 +27,7 @@ ClipRow withReward(ClipRow r, int item, std::string taken) {
 }
 
 ClipRow withClue(ClipRow r, std::string clue) {
-  r.doneFlag = std::move(clue);
+  r.as<kind::ClickOpen>().doneFlag = std::move(clue);
   return r;
 }
 
@@ -44,20 +45,23 @@ std::vector<ClipRow> sceneryRows() {
       withReward(clickOpen("рпара_220", "zoom26", "puzzle_solvd2", {}), 30, "circle_taken2"),
   };
 
-  ClipRow bear = member(ClipKind::Reaction, "jh_303", "zoom33");
-  bear.flag = bear.doneFlag = "bear_out";
-  bear.stopsOnEntry = false;
+  ClipRow bear = member(kind::Reaction{}, "jh_303", "zoom33");
+  auto& bearCfg = bear.as<kind::Reaction>();
+  bearCfg.flag = bearCfg.doneFlag = "bear_out";
+  bearCfg.stopsOnEntry = false;
   bear.effects = {FX::lock(2), FX::unlock(38)};
   rows.push_back(bear);
 
-  ClipRow scene = member(ClipKind::StateView, "Symbol6copy_249", "zoom1");
-  scene.flag = "bear_out";
-  scene.done = Go::stopAt(2);
+  ClipRow scene = member(kind::StateView{}, "Symbol6copy_249", "zoom1");
+  auto& sceneCfg = scene.as<kind::StateView>();
+  sceneCfg.flag = "bear_out";
+  sceneCfg.done = Go::stopAt(2);
   rows.push_back(scene);
 
-  ClipRow ending = member(ClipKind::FinalAnim, "іаів_246", "zoom34");
-  ending.flag = "i41_Hit";
-  ending.delayMs = 200;
+  ClipRow ending = member(kind::FinalAnim{}, "іаів_246", "zoom34");
+  auto& endingCfg = ending.as<kind::FinalAnim>();
+  endingCfg.flag = "i41_Hit";
+  endingCfg.delayMs = 200;
   ending.effects = {FX::lock(2), FX::unlock(61), FX::hideHint(61, 10)};
   rows.push_back(ending);
   return rows;

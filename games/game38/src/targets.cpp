@@ -13,10 +13,11 @@ using FX = FrameEffect;
 namespace {
 
 ClipRow target(std::string symbol, std::string view, std::string flag, std::vector<FX> effects) {
-  ClipRow r = member(ClipKind::DropTarget, std::move(symbol), std::move(view));
-  r.flag = std::move(flag);
-  r.done = Go::last();
-  r.hitZone = "f";
+  ClipRow r = member(kind::DropTarget{}, std::move(symbol), std::move(view));
+  auto& c = r.as<kind::DropTarget>();
+  c.flag = std::move(flag);
+  c.done = Go::last();
+  c.hitZone = "f";
   r.effects = std::move(effects);
   return r;
 }
@@ -29,16 +30,17 @@ std::vector<TargetStage> bridgeStages() {
 
 ClipRow bridge(std::string symbol, std::string view, bool acting) {
   ClipRow r = target(std::move(symbol), std::move(view), "i18_Hit", {});
+  auto& c = r.as<kind::DropTarget>();
   r.acting = acting;
-  r.done = Go::stopAt("a");
-  r.doneFrame = 115;
-  r.stages = bridgeStages();
+  c.done = Go::stopAt("a");
+  c.doneAt = "done";
+  c.stages = bridgeStages();
   if (acting) {
     r.effects = {FX::lock(2),  FX::unlock(8),  FX::lock(10), FX::unlock(16), FX::lock(18),
                  FX::unlock(24), FX::lock(26), FX::unlock(32), FX::lock(42), FX::unlock(114),
                  FX::hideHint(114, 4)};
   } else {
-    r.hitZone.clear();  // the room copy takes no drops
+    c.hitZone.clear();  // the room copy takes no drops
   }
   return r;
 }
@@ -53,29 +55,31 @@ std::vector<ClipRow> targetRows() {
   // Shown again before the bear has come out, it sends the player on to the bear.
   rows.push_back(target("fsdfdscopy3_300", "zoom32", "i34_Hit",
                         {FX::lock(2), FX::unlock(15), FX::hideHint(15, 9), FX::gotoView(16, "zoom33", {"!bear_out"})}));
-  ClipRow netTwin = member(ClipKind::StateView, "fsdfdscopy4_245", "zoom1");
+  ClipRow netTwin = member(kind::StateView{}, "fsdfdscopy4_245", "zoom1");
+  auto& netTwinCfg = netTwin.as<kind::StateView>();
   netTwin.acting = false;
-  netTwin.flag = "i34_Hit";
-  netTwin.done = Go::last();
+  netTwinCfg.flag = "i34_Hit";
+  netTwinCfg.done = Go::last();
   rows.push_back(netTwin);
   rows.push_back(target("hjfcopy_114", "zoom14", "i17_Hit", {FX::lock(2), FX::unlock(63), FX::hideHint(63, 3)}));
   rows.push_back(bridge("hjf_274", "zoom15", true));
   rows.push_back(bridge("hjfcopy2_172", "main3", false));
 
   // The holder opens on its frame 2 with the Chain once the socket holds all three symbols.
-  ClipRow holder = member(ClipKind::StateView, "рисмпрап_209", "zoom28");
-  holder.flag = "i30_Hit";
-  holder.done = Go::stopAt(2);
-  holder.doneFrame = 2;
+  ClipRow holder = member(kind::StateView{}, "рисмпрап_209", "zoom28");
+  auto& holderCfg = holder.as<kind::StateView>();
+  holderCfg.flag = "i30_Hit";
+  holderCfg.done = Go::stopAt(2);
   holder.rewards = {{"oc", 32, "chain_taken1", {}, {}}};
   rows.push_back(holder);
   ClipRow sa = target("jhjhc_210", "zoom28", "i29_Hit",
                       {FX::lock(2), FX::unlock(7), FX::lock(9), FX::unlock(15), FX::lock(17), FX::unlock(25),
                        FX::hideHint(25, 7)});
-  sa.done = Go::stopAt("a");
-  sa.doneFrame = 26;
-  sa.stages = {{"a", "i31_Hit", "b", false}, {"b", "i30_Hit", "done", false}};
-  FX openHolder = FX::at(26, FX::Kind::Call);
+  auto& saCfg = sa.as<kind::DropTarget>();
+  saCfg.done = Go::stopAt("a");
+  saCfg.doneAt = "done";
+  saCfg.stages = {{"a", "i31_Hit", "b", false}, {"b", "i30_Hit", "done", false}};
+  FX openHolder = FX::at("done", FX::Kind::Call);
   openHolder.run = [](SceneClip& c) {
     auto* h = c.parent() ? c.parent()->asClip() : nullptr;
     if (h && h->currentFrame() != 2) h->gotoAndStop(2);

@@ -153,3 +153,60 @@ TEST(Game38Hints, WithTheBoxTickedAHintIsPaidAtOnceWhenTheBalanceSuffices) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Game38Hints, ALocksHintShowsFromItsClueUntilItOpens) {
+  struct Case {
+    const char* clueView;  // entering it sees the clue ("" : the flag is set by a clip)
+    const char* clue;
+    const char* lockView;
+    const char* hint;
+    const char* solved;
+  };
+  const std::vector<Case> cases{
+      {"zoom5", "Clue_saw2", "zoom6", "hint11", "num2_Corrected"},
+      {"bzoom9", "Clue_saw10", "", "", ""},
+      {"", "Clue_saw1", "zoom4", "hint2", "num1_Corrected"},
+      {"", "Clue_saw4", "zoom8", "hint12", "num4_Corrected"},
+  };
+  for (const Case& c : cases) {
+    g38test::Game g;
+    g.at("main2");
+    if (*c.lockView) {
+      g.tap(c.lockView);
+      EXPECT_FALSE(g.shown(c.hint)) << c.hint << " before the clue";
+      g.tap("downbtn");
+    }
+    if (*c.clueView) {
+      g.tap(c.clueView);
+      g.tap("downbtn");
+    } else {
+      g.mc().saveFlag(c.clue);
+    }
+    EXPECT_TRUE(*g.data().flag(c.clue)) << c.clue;
+    if (!*c.lockView) continue;
+    g.tap(c.lockView);
+    EXPECT_TRUE(g.shown(c.hint)) << c.hint << " after the clue";
+    g.tap("downbtn");
+    g.mc().saveFlag(c.solved);
+    g.tap(c.lockView);
+    EXPECT_FALSE(g.shown(c.hint)) << c.hint << " once open";
+  }
+  // The clay box's hint goes once its clue is out; lock 1's comes then.
+  g38test::Game g;
+  g.at("main2");
+  g.give(6, "box_taken1");
+  g.d().press("gameMc.mcContent.mcContainer.i1");
+  g.d().release();
+  g.wait(40);
+  EXPECT_TRUE(g.shown("hint1"));
+  g.tap("closeBtn");
+  g.mc().saveFlag("Clue_saw1");
+  g.d().press("gameMc.mcContent.mcContainer.i1");
+  g.d().release();
+  g.wait(40);
+  EXPECT_FALSE(g.shown("hint1"));
+}
+
+}  // namespace

@@ -181,3 +181,30 @@ TEST(Game38Rules, AnyMooringKnotCountsOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Game38UsedUp, AnOpenerLeavesWhenItsViewClosesEmpty) {
+  Game g;
+  g.at("main4");
+  g.give(25, "kuduvai_taken1");
+  g.give(15, "hammer_taken1");
+  auto open = [&g] {
+    g.d().press("gameMc.mcContent.mcContainer.i1");
+    g.d().release();
+    g.wait(40);
+  };
+  open();
+  ASSERT_EQ(g.label(), "iner6");
+  for (const char* coin : {"pick36.oc", "pick38.oc", "pick39.oc"}) g.pick(coin);
+  g.tap("closeBtn");
+  EXPECT_EQ(g.items(), (std::vector<int>{25, 15, 36, 38, 39}));  // three coins taken: the box stays
+  open();
+  g.pick("pick37.oc");
+  g.tap("closeBtn");
+  // the fourth: the box goes and every later item moves down one slot
+  EXPECT_EQ(g.items(), (std::vector<int>{15, 36, 38, 39, 37}));
+  EXPECT_EQ(g.label(), "main4");
+}
+
+}  // namespace

@@ -258,7 +258,13 @@ def bear_pic(name, s):
 def props():
     """Click-open props and their open states, the clues, the pick-ups' surroundings."""
     digits_plate("clue-mantel", "321", tone=WOOD_D, ink=SAND, size=48)
-    digits_plate("clue-tally", "213", tone=SAND, size=48)
+    p = Pic("clue-tally", 240, 150, -120, -75)
+    p.add(rect(-118, -73, 236, 146, SAND, rx=8, stroke=darker(SAND, 0.6), sw=2.5))
+    for k, gx in enumerate((-80, -10, 40)):
+        for i in range((2, 1, 3)[k]):
+            p.add(line(gx + i * 14, -58, gx + i * 14, -8, INK, 5))
+    p.add(text(-62, 52, "2", 44, INK), text(-10, 52, "1", 44, INK), text(56, 52, "3", 44, INK))
+    p.save()
     digits_plate("clue-post", "4123", tone=darker(WOOD_D, 0.8), ink=PAPER, size=44)
     digits_plate("clue-shutter", "2341", tone=lighter(WOOD_L, 0.3), size=40)
     digits_plate("clue-hearth", "1432", tone=STONE_L, size=40)
@@ -370,9 +376,12 @@ def extras():
 
 def yard_bridge():
     """The finished footbridge seen from the yard: planks and a rail over the stumps of the old one."""
-    p = Pic("yard-footbridge", 170, 80)
-    p.add(rect(0, 34, 170, 16, WOOD_L), line(10, 42, 160, 42, darker(WOOD_L, 0.8), 1.5),
-          rect(6, 6, 8, 30, WOOD_D, sw=1.5), rect(156, 6, 8, 30, WOOD_D, sw=1.5), rect(6, 6, 158, 6, WOOD_D, sw=1.5))
+    p = Pic("yard-footbridge", 170, 150, 0, -30)
+    # placed at the crossing's top-left (398, 312): it spans the river from bank to bank
+    p.add(rect(52, -24, 60, 136, WOOD_L))
+    for i in range(1, 6):
+        p.add(line(54, -24 + i * 22, 110, -24 + i * 22, darker(WOOD_L, 0.75), 1.5))
+    p.add(rect(46, -30, 8, 146, WOOD_D, sw=1.5), rect(110, -30, 8, 146, WOOD_D, sw=1.5))
     p.save()
 
 

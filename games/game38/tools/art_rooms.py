@@ -41,10 +41,11 @@ def main1():
     water(p, 300, 110, 330, 380)
     # the creek's banks and the stumps of the old footbridge
     p.add(path("M330,300 C360,318 350,400 330,410 L330,480 L0,480 L0,300 Z", LEAF_M, stroke=None))
+    # the stumps of the old footbridge on both banks of the creek's mouth
     x, y, w, h = MAIN1["bmain3"]
-    for px in (x + 10, x + w - 20):
-        p.add(rect(px, y + 6, 12, 56, WOOD_D, sw=1.5))
-    p.add(rect(x + 4, y + 30, 34, 10, WOOD_M, sw=1.5), rect(x + w - 40, y + 30, 34, 10, WOOD_M, sw=1.5))
+    for py in (y - 26, y + 86):
+        p.add(rect(x + 36, py, 12, 30, WOOD_D, sw=1.5), rect(x + 100, py, 12, 30, WOOD_D, sw=1.5))
+    p.add(rect(x + 44, y - 14, 60, 12, WOOD_M, sw=1.5), rect(x + 44, y + 92, 60, 12, WOOD_M, sw=1.5))
     # the far bank and the path to the jetty
     x, y, w, h = MAIN1["zoom1"]
     p.add(path("M560,300 C600,270 640,250 710,236 L710,300 Z", LEAF_L, stroke=None),
@@ -127,8 +128,10 @@ def main2():
     cabinet(p, r["zoom12"], tone=mix(WOOD_M, SEA_D, 0.2))
     x, y, w, h = r["bzoom9"]
     p.add(rect(x, y, w, h, SAND, sw=1.5))
-    for i in range(6):
-        p.add(line(x + 12 + i * 8, y + 12, x + 12 + i * 8, y + h - 12, INK, 2))
+    # the tally of lock 10's code: two strokes, one, three
+    for k, gx in enumerate((x + 14, x + 40, x + 58)):
+        for i in range((2, 1, 3)[k]):
+            p.add(line(gx + i * 7, y + 12, gx + i * 7, y + h - 12, INK, 2.5))
     # the symbol board's room copy stands here (a clip); its niche
     x, y, w, h = r["zoom13"]
     p.add(rect(x - 4, y - 4, w + 8, h + 8, darker(WOOD_D, 0.8), sw=1.5))

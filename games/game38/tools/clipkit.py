@@ -21,11 +21,11 @@ def zone(name, rect, frames=None):
     return p
 
 
-def symbol(name, layers, frames=1, cls=None, labels=None, stops=None, comment=None):
-    """layers: bottom first, each a list of placements; empty layers are left out."""
+def symbol(name, layers, frames=1, cls=None, labels=None, stops=None, comment=None, cues=None):
+    """layers: bottom first, each a list of placements; empty layers are left out. cues: {frame: cue}."""
     named = [("l%d" % (i + 1), ps) for i, ps in enumerate(layers) if ps]
     return clips.symbol(name, cls=cls, frames=frames if frames > 1 else None, labels=labels,
-                        stops=sorted(set(stops)) if stops else None, layers=named, comment=comment)
+                        stops=sorted(set(stops)) if stops else None, layers=named, comment=comment, cues=cues)
 
 
 def write(filename, symbols, comment):

@@ -72,6 +72,7 @@ def locks():
         S.append(symbol(name, [[pic("plate-disc", frames=[1, 5], keys=[{"frame": k, "rotation": -72 * (k - 1)} for k in range(2, 6)])],
                                [pic("plate-frame", frames=[1, 5])], [hit("plat", (-150, -150, 300, 300), frames=[1, 5])]],
                         frames=5, labels={1: "a", 2: "b", 3: "c", 4: "d", 5: "e"}, stops=range(1, 6),
+                        cues={2: "rest", 3: "rest", 4: "rest"},
                         comment="The rotating plate (centre origin): one stop per tap; at 'e' lock 7's code shows."))
     return S
 
@@ -113,7 +114,7 @@ def boards():
                     + each([sym(s, 50 + 80 * k, 130, frames=[2, 9], name="i%d" % (k + 1)) for k, s in enumerate(CLAY_SOCKETS)])
                     + [[pic("clue-claybox", 210, 230, frames=[3, 9], alpha=0, keys=[{"frame": 8, "y": 214, "alpha": 1}])],
                        [tap("claybox-lid", 0, 0, frames=1), pic("claybox-lid", 0, -70, frames=[2, 9])]],
-                    frames=9, labels={2: "a", 3: "a1"}, stops=[1, 2, 9],
+                    frames=9, labels={2: "a", 3: "a1"}, stops=[1, 2, 9], cues={9: "done"},
                     comment="The clay box (420 x 280): tap the lid; five clay sockets; full, lock 1's code rises."))
     S.append(symbol("оора_352", [[pic("board-coins", frames=[1, 2])]]
                     + each([item(35 + k, -20 + 100 * k, 100, 64, name="i%d" % k, frames=[1, 2]) for k in range(1, 5)])

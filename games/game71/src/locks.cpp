@@ -14,16 +14,17 @@ namespace {
 ClipRow dialLock(std::string symbol, std::string view, std::string solved, Condition gate, std::vector<int> targets,
                  std::vector<FX> effects) {
   ClipRow r;
-  r.kind = ClipKind::DialLock;
+  r.config = kind::DialLock{};
+  auto& c = r.as<kind::DialLock>();
   r.symbol = std::move(symbol);
   r.view = std::move(view);
-  r.flag = std::move(solved);
-  r.gate = std::move(gate);
-  r.targets = std::move(targets);
-  r.dialSound = "change";
-  r.delayMs = 500;
-  r.start = Go::playFrom(2);
-  r.done = Go::last();
+  c.flag = std::move(solved);
+  c.gate = std::move(gate);
+  c.targets = std::move(targets);
+  c.dialSound = "change";
+  c.delayMs = 500;
+  c.start = Go::playFrom(2);
+  c.done = Go::last();
   r.effects = std::move(effects);
   return r;
 }
@@ -32,7 +33,7 @@ ClipRow threeWheel(std::string symbol, std::string view, bool buttons) {
   std::vector<FX> fx{FX::lock(2), FX::sound(2, "slide"), FX::unlock(18)};
   if (buttons) fx.push_back(FX::hideHint(2, 11));
   ClipRow r = dialLock(std::move(symbol), std::move(view), "num5_Corrected", {"Clue_saw5"}, {11, 4, 7}, fx);
-  if (buttons) r.buttons = {"s1", "s2", "s3"};
+  if (buttons) r.as<kind::DialLock>().buttons = {"s1", "s2", "s3"};
   r.rewards = {{"oc", 38, "scroll_taken1", {}, {}}};
   return r;
 }
@@ -49,12 +50,13 @@ std::vector<ClipRow> lockRows() {
   // The tune board: its cover's button opens it at "a"; solved, it plays from "b" and sends its
   // parent to "b", where the hidden panel holds the all-clues reveal.
   ClipRow tune = dialLock("cvcxb_412", "zoom44", "num6_Corrected", {"Clue_saw6"}, {2, 4, 4, 2, 4, 4}, {});
-  tune.start = Go::playFrom("b");
-  tune.click.opener = "btn1";
-  tune.click.flag = "tuneboard_open";
-  tune.click.delayMs = 0;
-  tune.click.start = Go::playFrom(2);
-  tune.click.done = Go::stopAt("a");
+  auto& tuneCfg = tune.as<kind::DialLock>();
+  tuneCfg.start = Go::playFrom("b");
+  tuneCfg.click.opener = "btn1";
+  tuneCfg.click.flag = "tuneboard_open";
+  tuneCfg.click.delayMs = 0;
+  tuneCfg.click.start = Go::playFrom(2);
+  tuneCfg.click.done = Go::stopAt("a");
   FX parentToB = FX::at(3, FX::Kind::Call);
   parentToB.run = [](SceneClip& c) {
     if (auto* p = c.parent() ? c.parent()->asClip() : nullptr) p->gotoAndStop("b");
@@ -63,16 +65,17 @@ std::vector<ClipRow> lockRows() {
   rows.push_back(tune);
 
   ClipRow wall;
-  wall.kind = ClipKind::StateView;
+  wall.config = kind::StateView{};
+  auto& wallCfg = wall.as<kind::StateView>();
   wall.symbol = "TuneWallMc71";
   wall.view = "zoom44";
-  wall.flag = "num6_Corrected";
-  wall.done = Go::stopAt("b");
+  wallCfg.flag = "num6_Corrected";
+  wallCfg.done = Go::stopAt("b");
   rows.push_back(wall);
 
   ClipRow dish = dialLock("ghgfcopy4_83", "zoom38", "dish_click", {"aLLClue_saw1", "bad_signalcame1"}, {4},
                           {FX::lock(2), FX::unlock(25)});
-  dish.doneFlag = "dish_turned";
+  dish.as<kind::DialLock>().doneFlag = "dish_turned";
   rows.push_back(dish);
 
   rows.push_back(threeWheel("ThreeWheelDialMc71", "zoom48", false));

@@ -43,16 +43,16 @@ std::vector<ClipRow> pickupRows() {
   for (const Loose& l : looseItems()) {
     const std::string& flag = items()[static_cast<std::size_t>(l.item - 1)].takenFlag;
     ClipRow p;
-    p.kind = ClipKind::Pickup;
+    p.config = kind::Pickup{};
     p.symbol = l.pickup;
-    p.flag = flag;
     p.rewards = {{"oc", l.item, flag, {}, {}}};
     rows.push_back(p);
     if (!l.marker) continue;
     ClipRow m;
-    m.kind = ClipKind::TakenMarker;
+    m.config = kind::TakenMarker{};
+    auto& mCfg = m.as<kind::TakenMarker>();
     m.symbol = l.marker;
-    m.flag = flag;
+    mCfg.flag = flag;
     rows.push_back(m);
   }
   return rows;

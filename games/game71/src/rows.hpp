@@ -8,15 +8,17 @@
 namespace game71::rows {
 
 using mv::framework::clips::ClipKind;
+using mv::framework::clips::KindConfig;
+namespace kind = mv::framework::clips::kind;
 using mv::framework::clips::ClipRow;
 using mv::framework::clips::FrameEffect;
 using mv::framework::clips::RewardPickup;
 
-inline ClipRow row(ClipKind kind, std::string symbol, std::string view) {
+inline ClipRow row(KindConfig config, std::string symbol, std::string view) {
   ClipRow r;
-  r.kind = kind;
   r.symbol = std::move(symbol);
   r.view = std::move(view);
+  r.config = std::move(config);
   return r;
 }
 
@@ -24,9 +26,10 @@ inline ClipRow row(ClipKind kind, std::string symbol, std::string view) {
 // once its flag is set, it rests on its last frame.
 inline ClipRow target(std::string symbol, std::string view, std::string flag, std::vector<FrameEffect> effects,
                       std::vector<RewardPickup> rewards = {}) {
-  ClipRow r = row(ClipKind::DropTarget, std::move(symbol), std::move(view));
-  r.flag = std::move(flag);
-  r.hitZone = std::string("f");  // (assigning the literal trips a false -Wrestrict in GCC 12)
+  ClipRow r = row(kind::DropTarget{}, std::move(symbol), std::move(view));
+  auto& c = r.as<kind::DropTarget>();
+  c.flag = std::move(flag);
+  c.hitZone = std::string("f");  // (assigning the literal trips a false -Wrestrict in GCC 12)
   r.effects = std::move(effects);
   r.rewards = std::move(rewards);
   return r;

@@ -15,19 +15,21 @@ using rows::target;
 namespace {
 
 // The Stone scale: either Stone (rests at "a"), the other (rests at "b"), the Empty Bowl ("c").
-ClipRow stoneScale(std::string symbol, std::string view, bool acting, int last, std::vector<FX> effects) {
+ClipRow stoneScale(std::string symbol, std::string view, bool acting, std::vector<FX> effects) {
   ClipRow r = target(std::move(symbol), std::move(view), "i13_Hit", std::move(effects));
+  auto& c = r.as<kind::DropTarget>();
   r.acting = acting;
-  r.done = Go::stopAt("a");
-  r.doneFrame = last;
-  r.stages = {{"a", "i14_Hit", "b", false}, {"b", "i12_Hit", "c", false}};
+  c.done = Go::stopAt("a");
+  c.doneAt = "c";
+  c.stages = {{"a", "i14_Hit", "b", false}, {"b", "i12_Hit", "c", false}};
   return r;
 }
 
 ClipRow socket(std::string symbol, std::string flag) {
-  ClipRow r = row(ClipKind::Slot, std::move(symbol), "");
-  r.flag = std::move(flag);
-  r.done = Go::last();
+  ClipRow r = row(kind::Slot{}, std::move(symbol), "");
+  auto& c = r.as<kind::Slot>();
+  c.flag = std::move(flag);
+  c.done = Go::last();
   return r;
 }
 
@@ -41,34 +43,37 @@ FX call(int frame, std::function<void(SceneClip&)> fn) {
 
 std::vector<ClipRow> sceneryRows() {
   std::vector<ClipRow> rows;
-  rows.push_back(stoneScale("Symbol22_500", "zoom14", true, 67,
+  rows.push_back(stoneScale("Symbol22_500", "zoom14", true,
                             {FX::lock(2), FX::unlock(3), FX::lock(5), FX::unlock(40), FX::lock(42),
                              FX::hideHint(42, 3), FX::unlock(66)}));
-  rows.push_back(stoneScale("Symbol22copy3_211", "main2", false, 11,
+  rows.push_back(stoneScale("Symbol22copy3_211", "main2", false,
                             {FX::lock(2), FX::unlock(3), FX::lock(5), FX::unlock(7), FX::lock(9), FX::unlock(10)}));
 
   ClipRow bowl = target("yuyt_247", "zoom15", "i15_Hit", {FX::lock(2), FX::hideHint(2, 4), FX::unlock(53)});
   rows.push_back(bowl);
   // The wheel reveal stands only on the Bowl target's done frame, so it never offers its Wheel
   // before the Bowl has been used.
-  ClipRow reveal = row(ClipKind::Reaction, "Symbol12copy2_258", "zoom15");
-  reveal.entry = {{{"i15_Hit"}, Go::last()}};
-  reveal.stopsOnEntry = false;
+  ClipRow reveal = row(kind::Reaction{}, "Symbol12copy2_258", "zoom15");
+  auto& revealCfg = reveal.as<kind::Reaction>();
+  revealCfg.entry = {{{"i15_Hit"}, Go::last()}};
+  revealCfg.stopsOnEntry = false;
   reveal.rewards = {{"oc", 6, "circle_taken3", {}, {}}};
   rows.push_back(reveal);
 
   rows.push_back(target("fdghdfhgdh_285", "zoom30", "i16_Hit", {FX::lock(2), FX::hideHint(2, 6), FX::unlock(58)},
                         {{"oc", 7, "circle_taken4", {}, {}}}));
 
-  ClipRow power = row(ClipKind::Reaction, "dafdsf_456", "zoom3");
-  power.flag = "circle_rotate";
-  power.gate = {"circle_rotate"};
-  power.doneFlag = "power_came1";
+  ClipRow power = row(kind::Reaction{}, "dafdsf_456", "zoom3");
+  auto& powerCfg = power.as<kind::Reaction>();
+  powerCfg.flag = "circle_rotate";
+  powerCfg.gate = {"circle_rotate"};
+  powerCfg.doneFlag = "power_came1";
   rows.push_back(power);
 
-  ClipRow allClues = row(ClipKind::Reaction, "z1410xcx_617", "zoom44");
-  allClues.flag = allClues.doneFlag = "aLLClue_saw1";
-  allClues.stopsOnEntry = false;
+  ClipRow allClues = row(kind::Reaction{}, "z1410xcx_617", "zoom44");
+  auto& allCluesCfg = allClues.as<kind::Reaction>();
+  allCluesCfg.flag = allCluesCfg.doneFlag = "aLLClue_saw1";
+  allCluesCfg.stopsOnEntry = false;
   allClues.effects = {FX::lock(2), FX::unlock(22)};
   rows.push_back(allClues);
 
@@ -87,24 +92,26 @@ std::vector<ClipRow> sceneryRows() {
                                   [](SceneClip& c) {
                                     if (!c.flag("dish_turned")) return;
                                     if (c.flag("good_signalcame1")) {
-                                      c.gotoAndStop(44);
+                                      c.gotoAndStop(c.frameOf("heard"));
                                     } else {
                                       c.gotoAndPlay("a1");
                                     }
                                   }),
                              FX::lock(38), FX::unlock(43)});
-  receiver.done = Go::stopAt("a");
-  receiver.doneFrame = 44;
-  receiver.doneFlag = "good_signalcame1";
+  auto& receiverCfg = receiver.as<kind::DropTarget>();
+  receiverCfg.done = Go::stopAt("a");
+  receiverCfg.doneAt = "heard";
+  receiverCfg.doneFlag = "good_signalcame1";
   rows.push_back(receiver);
 
   // The ivory board and its twin on the lighthouse floor share the sockets and flags.
   for (bool acting : {true, false}) {
-    ClipRow board = row(ClipKind::SlotBoard, acting ? "yuytucopy_577" : "yuytu_35", acting ? "zoom47" : "zoom2");
+    ClipRow board = row(kind::SlotBoard{}, acting ? "yuytucopy_577" : "yuytu_35", acting ? "zoom47" : "zoom2");
+    auto& boardCfg = board.as<kind::SlotBoard>();
     board.acting = acting;
-    board.flag = "dinksolved1";
-    board.done = Go::last();
-    board.doneFlag = "Clue_saw6";
+    boardCfg.flag = "dinksolved1";
+    boardCfg.done = Go::last();
+    boardCfg.doneFlag = "Clue_saw6";
     board.effects = {FX::hideHint(2, 9)};
     rows.push_back(board);
   }
@@ -116,9 +123,10 @@ std::vector<ClipRow> sceneryRows() {
   ClipRow panel = target("ghgfhghf_431", "zoom40", "i29_Hit",
                          {FX::lock(2), FX::unlock(89), FX::lock(91), FX::hideHint(91, 8), FX::unlock(146),
                           FX::saveFlag(147, "circle_rotate"), FX::gotoView(147, "zoom3", {"!power_came1"})});
-  panel.done = Go::stopAt("a");
-  panel.doneFrame = 147;
-  panel.stages = {{"a", "sinksolved1", "turned", false}};
+  auto& panelCfg = panel.as<kind::DropTarget>();
+  panelCfg.done = Go::stopAt("a");
+  panelCfg.doneAt = "turned";
+  panelCfg.stages = {{"a", "sinksolved1", "turned", false}};
   rows.push_back(panel);
   const char* wheelSockets[] = {"hgfcopy6_440",  "ghgfcopy10_446", "ghgfcopy11_447", "ghgfcopy8_445",
                                 "ghgfcopy7_444", "hgfcopy5_441",   "hgfcopy4_442",   "hgfcopy7_443"};
@@ -129,8 +137,9 @@ std::vector<ClipRow> sceneryRows() {
   ClipRow rope = target("hg_601", "iner2", "", {FX::lock(2), FX::unlock(9), FX::saveFlag(10, "rope_came"),
                                                 FX::lock(11), FX::unlock(18), FX::hideHint(20, 14)},
                         {{"oc", 40, "ladder_taken1", {}, {}}});
-  rope.entry = {{{"rope_came"}, Go::stopAt("a")}, {{}, Go::playOn()}};
-  rope.stages = {{"a", "i18_Hit", "b", false}, {"b", "winksolved1", "b1", false}};
+  auto& ropeCfg = rope.as<kind::DropTarget>();
+  ropeCfg.entry = {{{"rope_came"}, Go::stopAt("a")}, {{}, Go::playOn()}};
+  ropeCfg.stages = {{"a", "i18_Hit", "b", false}, {"b", "winksolved1", "b1", false}};
   for (int k = 1; k <= 10; ++k) {
     const std::string n = std::to_string(k);
     rope.effects.push_back(FX::showChild(19, "i" + n, {"winkhit" + n}));

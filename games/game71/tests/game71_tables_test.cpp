@@ -107,9 +107,22 @@ TEST_F(Game71Tables, EveryFlagTheTablesNameExists) {
   for (const fw::NavRow& n : t.nav) EXPECT_TRUE(condFlagsKnown(n.when)) << n.name;
   for (const fw::UsedUpRow& u : t.usedUp) EXPECT_TRUE(condFlagsKnown(u.condition));
   for (const auto& row : game71::clipRows()) {
-    for (const std::string& f : {row.flag, row.doneFlag}) EXPECT_TRUE(f.empty() || flags.count(f)) << row.symbol;
-    EXPECT_TRUE(condFlagsKnown(row.gate)) << row.symbol;
-    for (const auto& e : row.entry) EXPECT_TRUE(condFlagsKnown(e.when)) << row.symbol;
+    std::visit(
+        [&](const auto& k) {
+          if constexpr (requires { k.flag; }) {
+            EXPECT_TRUE(k.flag.empty() || flags.count(k.flag)) << row.symbol;
+          }
+          if constexpr (requires { k.doneFlag; }) {
+            EXPECT_TRUE(k.doneFlag.empty() || flags.count(k.doneFlag)) << row.symbol;
+          }
+          if constexpr (requires { k.gate; }) {
+            EXPECT_TRUE(condFlagsKnown(k.gate)) << row.symbol;
+          }
+          if constexpr (requires { k.entry; }) {
+            for (const auto& e : k.entry) EXPECT_TRUE(condFlagsKnown(e.when)) << row.symbol;
+          }
+        },
+        row.config);
     for (const auto& r : row.rewards) {
       EXPECT_EQ(r.flag, game71::items()[static_cast<std::size_t>(r.item - 1)].takenFlag) << row.symbol;
     }
@@ -152,18 +165,19 @@ TEST_F(Game71Tables, PickupsAndMarkersStandApartAndHandOutTheirOwnItem) {
     const SymbolDef* s = lib->symbol(row.symbol);
     ASSERT_TRUE(s) << row.symbol;
     EXPECT_EQ(s->className, row.symbol);
-    if (row.kind != ClipKind::Pickup && row.kind != ClipKind::TakenMarker) continue;
+    if (row.kind() != ClipKind::Pickup && row.kind() != ClipKind::TakenMarker) continue;
     ASSERT_TRUE(viewOf.count(row.symbol)) << row.symbol << " stands in no view";
-    if (row.kind == ClipKind::Pickup) {
+    if (row.kind() == ClipKind::Pickup) {
       ++pickups;
       ASSERT_EQ(row.rewards.size(), 1u);
       const auto& item = game71::items()[static_cast<std::size_t>(row.rewards[0].item - 1)];
       EXPECT_EQ(row.rewards[0].flag, item.takenFlag);
-      pickupOfFlag[row.flag] = viewOf[row.symbol];
-    } else if (row.kind == ClipKind::TakenMarker) {
+      pickupOfFlag[row.rewards[0].flag] = viewOf[row.symbol];
+    } else if (row.kind() == ClipKind::TakenMarker) {
       ++markers;
-      ASSERT_TRUE(pickupOfFlag.count(row.flag)) << row.symbol;
-      EXPECT_NE(viewOf[row.symbol], pickupOfFlag[row.flag]) << row.symbol << " stands with its pick-up";
+      const std::string& taken = row.as<fw::clips::kind::TakenMarker>().flag;
+      ASSERT_TRUE(pickupOfFlag.count(taken)) << row.symbol;
+      EXPECT_NE(viewOf[row.symbol], pickupOfFlag[taken]) << row.symbol << " stands with its pick-up";
     }
   }
   EXPECT_EQ(pickups, 32);

@@ -332,7 +332,8 @@ def reaction_symbols():
         ("lid", [pic("g71-receiver-lid", 220, 120, frames=[1, 36], keys=[{"frame": 20}, {"frame": 34, "y": 470, "alpha": 0}])]),
         ("key", [pic("item-37", 560, 420, frames=[2, 19], scale=1.3, keys=[{"frame": 12, "x": 400, "y": 240}])]),
         ("f", [hit("f", 220, 120, 360, 240, frames=1)]),
-    ], "The receiver (zoom50): key 2-36, a (37) the bad signal, a1 (38-43) the good one, 44 rests on it."))
+    ], "The receiver (zoom50): key 2-36, a (37) the bad signal, a1 (38-43) the good one, 44 rests on it.",
+        cues={44: "heard"}))
     return out
 
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "mv/contract/hub.hpp"
 #include "mv/hub/economy/coins.hpp"
 #include "mv/hub/economy/language_texts.hpp"
 #include "mv/stage/text_field.hpp"
@@ -113,7 +114,7 @@ void EarnCoinsPanel::checkYouHaveEnoughCoins() {
       }
       break;
     case HINT_PUZZLE_EARN_COINS:
-      if (coins >= REQUIRED_HINT_PUZZLE_COINS && links_.hint) {
+      if (coins >= mv::contract::Hub::REQUIRED_HINT_PUZZLE_COINS && links_.hint) {
         links_.hint->reopen();
         showCoinsPanel(false);
       }

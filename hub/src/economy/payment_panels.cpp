@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "mv/contract/hub.hpp"
 #include "mv/stage/text_field.hpp"
 #include "mv/stage/trace.hpp"
 
@@ -41,7 +42,7 @@ void saveCoins(EconomyHost& host) {
 
 // ---- Hint and skip ---------------------------------------------------------------------------
 
-const PuzzlePaymentPanel::Kind PuzzlePaymentPanel::kHint{"mcHintPuzzle", REQUIRED_HINT_PUZZLE_COINS,
+const PuzzlePaymentPanel::Kind PuzzlePaymentPanel::kHint{"mcHintPuzzle", mv::contract::Hub::REQUIRED_HINT_PUZZLE_COINS,
                                                          Flag::dontshow_hintvar, HINT_PUZZLE_EARN_COINS};
 const PuzzlePaymentPanel::Kind PuzzlePaymentPanel::kSkip{"mcSkipPuzzle", REQUIRED_SKIP_PUZZLE_COINS,
                                                          Flag::dontshow_skipvar, SKIP_PUZZLE_EARN_COINS};

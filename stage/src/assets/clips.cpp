@@ -314,7 +314,7 @@ void resolveKeys(RawPlacement& r) {
 
 SymbolDef readSymbol(const json& j, const std::string& what) {
   object(j, what);
-  allowKeys(j, {"name", "frames", "labels", "stops", "class", "layers", "placements"}, what);
+  allowKeys(j, {"name", "frames", "labels", "cues", "stops", "class", "layers", "placements"}, what);
   SymbolDef s;
   if (!j.contains("name")) fail(what + " needs a name");
   s.name = str(j["name"], what + ": name");
@@ -333,6 +333,16 @@ SymbolDef readSymbol(const json& j, const std::string& what) {
       if (label.empty()) fail("label of frame " + it.key() + " is empty");
       if (!seen.insert(label).second) fail("label '" + label + "' is on two frames");
       s.labels[f] = label;
+      lastUsed = std::max(lastUsed, f);
+    }
+  }
+  if (j.contains("cues")) {
+    const json& c = object(j["cues"], "cues");
+    for (auto it = c.begin(); it != c.end(); ++it) {
+      int f = frameFromKey(it.key(), "cues");
+      std::string cue = str(it.value(), "cue of frame " + it.key());
+      if (cue.empty()) fail("cue of frame " + it.key() + " is empty");
+      s.cues[f] = cue;
       lastUsed = std::max(lastUsed, f);
     }
   }
@@ -393,6 +403,8 @@ SymbolDef readSymbol(const json& j, const std::string& what) {
   const std::string past = " past the symbol's " + std::to_string(s.frames) + " frames";
   for (const auto& [f, label] : s.labels)
     if (f > s.frames) fail("label '" + label + "' on frame " + std::to_string(f) + past);
+  for (const auto& [f, cue] : s.cues)
+    if (f > s.frames) fail("cue '" + cue + "' on frame " + std::to_string(f) + past);
   for (int f : s.stops)
     if (f > s.frames) fail("stop on frame " + std::to_string(f) + past);
   for (const auto& [lname, ps] : layers)

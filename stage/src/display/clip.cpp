@@ -88,6 +88,19 @@ std::optional<int> Clip::frameOfLabel(std::string_view label) const {
   return std::nullopt;
 }
 
+std::vector<int> Clip::framesOfCue(std::string_view cue) const {
+  std::vector<int> frames;
+  if (def_)
+    for (const auto& [frame, name] : def_->cues)
+      if (name == cue) frames.push_back(frame);
+  return frames;
+}
+
+std::vector<int> Clip::framesOf(std::string_view where) const {
+  if (auto f = frameOfLabel(where)) return {*f};
+  return framesOfCue(where);
+}
+
 std::string_view Clip::currentLabel() const {
   const auto& l = labels();
   auto it = l.upper_bound(frame_);

@@ -13,6 +13,7 @@ using PaymentCallback = std::function<void(bool paid)>;
 
 class Hub {
  public:
+  // The price of a hint, the one definition the hub's panels and the modules' hint buttons share.
   static constexpr std::int32_t REQUIRED_HINT_PUZZLE_COINS = 5;
   static constexpr int kGameCount = 100;
 
@@ -32,6 +33,8 @@ class Hub {
   virtual bool getDontshowHintvar() const = 0;
   // `effectsoundoff`: sound effects are ON while true.
   virtual bool getEffectsoundoff() const = 0;
+  // The switch's own name reads backwards: getEffectsoundoff() is true while effects are ON.
+  bool effectsOn() const { return getEffectsoundoff(); }
 
   // Payment panels; `a` and `b` carry nothing (modules pass 1, 1).
   virtual void deductHintPuzzleCoins(int a, int b, PaymentCallback callback) = 0;

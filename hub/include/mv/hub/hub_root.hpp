@@ -32,7 +32,6 @@ class HubModuleHost;
 class HubRoot : public stage::Clip {
  public:
   static constexpr int kGames = 100;
-  static constexpr std::int32_t REQUIRED_HINT_PUZZLE_COINS = 5;
 
   explicit HubRoot(std::shared_ptr<HubContext> context);
   ~HubRoot() override;

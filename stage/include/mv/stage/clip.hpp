@@ -61,6 +61,10 @@ class Clip : public Container {
   std::string_view currentFrameLabel() const;
   const std::map<int, std::string>& labels() const;
   std::optional<int> frameOfLabel(std::string_view label) const;
+  // The frames a cue of the timeline names, in order (none when the timeline has no such cue).
+  std::vector<int> framesOfCue(std::string_view cue) const;
+  // The frames a place names: the frame of the label `where`, else every frame of the cue.
+  std::vector<int> framesOf(std::string_view where) const;
 
   // Sets (replaces) the script of a frame; an empty function removes it. Out-of-range frames
   // and missing labels are ignored with a trace.

@@ -69,6 +69,10 @@ struct SymbolDef {
   std::string name;
   int frames = 1;
   std::map<int, std::string> labels;  // frame -> label
+  // frame -> cue: a name for a frame where code acts (a lock window's ends, a step), which the
+  // timeline's generator writes beside the keyframes; unlike a label a cue may name several frames
+  // and never changes currentLabel.
+  std::map<int, std::string> cues;
   std::vector<int> stops;             // frames where the playhead stops on arrival
   std::string className;              // C++ class bound by name; "" = plain clip
   std::vector<LayerDef> layers;       // bottom to top

@@ -1,5 +1,7 @@
 #pragma once
-// The scene-clip kinds. Each is one mechanism; its members differ only by their rows.
+// The scene-clip kinds. Each is one mechanism; its members differ only by their rows (header and the
+// kind's configuration, kind_configs.hpp). Sources by family: scenery_kinds.cpp, lock_kinds.cpp,
+// board_kinds.cpp.
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@ namespace mv::framework::clips {
 class PickupMc : public SceneClip {
  public:
   using SceneClip::SceneClip;
+  const kind::Pickup& cfg() const { return config<kind::Pickup>(); }
  protected:
   void build() override;
 };
@@ -19,6 +22,7 @@ class PickupMc : public SceneClip {
 class TakenMarkerMc : public SceneClip {
  public:
   using SceneClip::SceneClip;
+  const kind::TakenMarker& cfg() const { return config<kind::TakenMarker>(); }
  protected:
   void build() override;
 };
@@ -28,6 +32,7 @@ class TakenMarkerMc : public SceneClip {
 class ClickOpenMc : public SceneClip {
  public:
   using SceneClip::SceneClip;
+  const kind::ClickOpen& cfg() const { return config<kind::ClickOpen>(); }
  protected:
   void build() override;
   void showOutcome() override;
@@ -38,6 +43,7 @@ using CheckItemMc = ClickOpenMc;
 class ReactionMc : public SceneClip {
  public:
   using SceneClip::SceneClip;
+  const kind::Reaction& cfg() const { return config<kind::Reaction>(); }
  protected:
   void build() override;
 };
@@ -46,6 +52,7 @@ class ReactionMc : public SceneClip {
 class StateViewMc : public SceneClip {
  public:
   using SceneClip::SceneClip;
+  const kind::StateView& cfg() const { return config<kind::StateView>(); }
  protected:
   void build() override;
 };
@@ -54,6 +61,7 @@ class StateViewMc : public SceneClip {
 class TransitionMc : public SceneClip {
  public:
   using SceneClip::SceneClip;
+  const kind::Transition& cfg() const { return config<kind::Transition>(); }
 };
 
 // The way out: after its end frame and the game's end delay it unlocks, runs removel and sends
@@ -61,6 +69,7 @@ class TransitionMc : public SceneClip {
 class FinalAnimMc : public SceneClip {
  public:
   using SceneClip::SceneClip;
+  const kind::FinalAnim& cfg() const { return config<kind::FinalAnim>(); }
  protected:
   void build() override;
   void showOutcome() override;
@@ -70,6 +79,7 @@ class FinalAnimMc : public SceneClip {
 class PassThroughMc : public SceneClip {
  public:
   using SceneClip::SceneClip;
+  const kind::PassThrough& cfg() const { return config<kind::PassThrough>(); }
  protected:
   void build() override;
 };
@@ -79,6 +89,7 @@ class PassThroughMc : public SceneClip {
 class DialLockMc : public SceneClip {
  public:
   using SceneClip::SceneClip;
+  const kind::DialLock& cfg() const { return config<kind::DialLock>(); }
   stage::Clip* dial(int k) const;  // N<k>
   int dialCount() const;
  protected:
@@ -97,6 +108,7 @@ class DialLockMc : public SceneClip {
 class SequenceLockMc : public SceneClip {
  public:
   using SceneClip::SceneClip;
+  const kind::SequenceLock& cfg() const { return config<kind::SequenceLock>(); }
   int count(int k) const { return k == 1 ? count1_ : count2_; }
  protected:
   void build() override;
@@ -106,6 +118,7 @@ class SequenceLockMc : public SceneClip {
   void enterStep(int k);
   void onStepPress(stage::Event& e);
   void onSetPress(stage::Event& e);
+  int firstStepFrame() const;  // the step form's first button: firstStep, else frame 2
   int count1_ = 0, count2_ = 0;
   bool opened_ = false;
 };
@@ -114,6 +127,7 @@ class SequenceLockMc : public SceneClip {
 class StepperMc : public SceneClip {
  public:
   using SceneClip::SceneClip;
+  const kind::Stepper& cfg() const { return config<kind::Stepper>(); }
  protected:
   void build() override;
  private:
@@ -126,6 +140,7 @@ class StepperMc : public SceneClip {
 class SlotBoardMc : public SceneClip {
  public:
   using SceneClip::SceneClip;
+  const kind::SlotBoard& cfg() const { return config<kind::SlotBoard>(); }
   void checkhitfun();
  protected:
   void build() override;
@@ -137,6 +152,7 @@ class SlotBoardMc : public SceneClip {
 class SlotMc : public SceneClip {
  public:
   using SceneClip::SceneClip;
+  const kind::Slot& cfg() const { return config<kind::Slot>(); }
  protected:
   void build() override;
   void showOutcome() override;
@@ -146,6 +162,7 @@ class SlotMc : public SceneClip {
 class CheckHolderMc : public SceneClip {
  public:
   using SceneClip::SceneClip;
+  const kind::CheckHolder& cfg() const { return config<kind::CheckHolder>(); }
   void check();
  protected:
   void build() override;
@@ -155,6 +172,7 @@ class CheckHolderMc : public SceneClip {
 class DropTargetMc : public SceneClip {
  public:
   using SceneClip::SceneClip;
+  const kind::DropTarget& cfg() const { return config<kind::DropTarget>(); }
  protected:
   void build() override;
 };

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "mv/framework/clips/clip_host.hpp"
@@ -21,6 +22,12 @@ class SceneClip : public stage::Clip {
   ~SceneClip() override;
 
   const ClipRow& row() const { return *row_; }
+  // The row's configuration of kind K (a default one, with a trace, when the row is of another kind).
+  template <class K>
+  const K& config() const {
+    if (const K* k = std::get_if<K>(&row_->config)) return *k;
+    return fallbackConfig<K>();
+  }
   // The controller (or a test's host) above this clip; null once the clip is off its view.
   ClipHost* host() const { return findHost(this); }
 
@@ -29,8 +36,11 @@ class SceneClip : public stage::Clip {
   bool holds(const Condition& condition) const;
   void save(std::string_view name);
 
-  // The frame a place stands for (the current frame for Go::playOn()).
+  // The frame a place stands for (the current frame for Go::playOn()); a Go's label may name a label
+  // or a cue (its first frame); 0 when the timeline has neither.
   int frameOf(const Go& go) const;
+  // The first frame of the label or cue `where`; 0 when the timeline has neither.
+  int frameOf(std::string_view where) const;
   void go(const Go& go);
 
   // Runs fn after ms (at once for 0) while this clip is still shown; the timer dies with it.
@@ -42,7 +52,8 @@ class SceneClip : public stage::Clip {
   // replaces the stage's own start when given.
   void enterClickStage(const ClickStage& stage, std::function<void()> onStart = {});
 
-  // The frame whose script shows the outcome.
+  // The frame whose script shows the outcome: the config's doneAt (a label or cue), else the frame
+  // of its done place (a click-open's click.done), else the last frame.
   int doneFrameNumber() const;
 
  protected:
@@ -51,8 +62,9 @@ class SceneClip : public stage::Clip {
   virtual void build() {}
   // Appends a script to a frame; scripts of one frame run in order until one moves the clip.
   void on(int frame, std::function<void()> fn);
-  void on(std::string_view label, std::function<void()> fn);
-  // The done frame's script: stop, then the outcome. Kinds extend it.
+  // ... to the frame of a label, or to every frame of a cue.
+  void on(std::string_view where, std::function<void()> fn);
+  // The done frame's script: stop, the done flags, the rewards. Kinds extend it.
   virtual void showOutcome();
   // A once-per-game effect of a copy that is not acting is skipped.
   bool acting() const { return row_->acting; }
@@ -60,6 +72,13 @@ class SceneClip : public stage::Clip {
   bool restoring() const { return restoring_; }
 
  private:
+  template <class K>
+  const K& fallbackConfig() const {
+    static const K none{};
+    traceWrongKind();
+    return none;
+  }
+  void traceWrongKind() const;
   void runEffect(const FrameEffect& e);
   void runFrame(int frame);
   void takeReward(const RewardPickup& reward, stage::Event& e);
@@ -70,7 +89,8 @@ class SceneClip : public stage::Clip {
   bool restoring_ = false;  // inside the entry script (and the jumps it makes)
 };
 
-// Binds a game's own clip class on this base to a symbol, with its row.
+// Binds a game's own clip class on this base to a symbol, with its row (config kind::GameClip, or the
+// kind's configuration for a subclass of a framework kind).
 template <class T>
 void registerClip(stage::Registry& registry, const ClipRow& row,
                   stage::Registry::Scope scope = stage::Registry::kAppScope) {

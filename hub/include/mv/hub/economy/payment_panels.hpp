@@ -13,7 +13,6 @@
 
 namespace mv::hub::economy {
 
-inline constexpr std::int32_t REQUIRED_HINT_PUZZLE_COINS = 5;
 inline constexpr std::int32_t REQUIRED_SKIP_PUZZLE_COINS = 25;
 inline constexpr std::int32_t REQUIRED_WALKTHROUGH_COINS = 25;
 
