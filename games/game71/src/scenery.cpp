@@ -147,11 +147,9 @@ std::vector<ClipRow> sceneryRows() {
   rows.push_back(rope);
 
   // The escape: the helicopter lifts off; 500 ms after its last frame the game ends.
-  ClipRow escape = row(ClipKind::FinalAnim, "Symbol18_590", "zoom55");
-  escape.stopsOnEntry = false;
+  ClipRow escape = row(kind::FinalAnim{.stopsOnEntry = false, .delayMs = 500, .clearsRecord = true}, "Symbol18_590",
+                       "zoom55");
   escape.effects = {FX::lock(1), FX::sound(5, "helicopter")};
-  escape.delayMs = 500;
-  escape.clearsRecord = true;
   rows.push_back(escape);
   return rows;
 }
