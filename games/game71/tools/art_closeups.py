@@ -149,7 +149,7 @@ PROPS = {
     + s.rect(670, 350, 20, 100, WOOD_D) + rope_coil(540, 312, 90),
     "zoom39": lambda: s.rect(160, 100, 480, 360, WOOD_M) + "".join(
         s.line(160, 220 + i * 120, 640, 220 + i * 120, WOOD_D, 4) + s.circle(400, 160 + i * 120, 10, BRASS) for i in range(3)),
-    "zoom41": lambda: c.dish(400, 220, 200, 0),
+    "zoom41": lambda: s.rect(380, 220, 40, 260, "#8d949a"),
     "zoom42": lambda: s.rect(200, 180, 400, 260, WOOD_M) + s.line(200, 180, 600, 440, WOOD_D, 6) + s.line(600, 180, 200, 440, WOOD_D, 6),
     "zoom43": lambda: s.rect(140, 90, 520, 20, WOOD_D) + "".join(s.circle(220 + i * 120, 122, 10, BRASS) for i in range(4)),
     "zoom45": lambda: s.path("M160 380 L160 160 A240 120 0 0 1 640 160 L640 380 Z", "#3e5566")

@@ -410,7 +410,30 @@ SCENE = {"iner1": [("dfgfdfgd_597", "HAnim")], "zoom6": [("dfghdg_22", "HAnim")]
          "iner2": [("hg_601", "RAnim")], "zoom35": [("fdg_333", "lock")], "zoom48": [("ThreeWheelDialMc71", "lock")],
          "zoom52": [("ThreeWheelButtonMc71", "lock")], "zoom38": [("ghgfcopy4_83", "dish")],
          "zoom44": [("TuneWallMc71", "wall")], "zoom54": [("ui_403", "computer")],
-         "zoom55": [("Symbol18_590", "escape")], "iner3": [("G71CluePaper", "paper", 180, 90, 1)]}
+         "zoom55": [("Symbol18_590", "escape")], "zoom41": [("G71DishIdle", "dishIdle"), ("G71DishTurned", "dishTurned")],
+         "iner3": [("G71CluePaper", "paper", 180, 90, 1)]}
+
+# The clip kind each scene symbol is a member of (its "class"; the game registers its row by symbol).
+KIND_OF = {"DropTargetMc": ["dfgfdfgd_597", "dfghdg_22", "ghgfvb_385", "KeyDoorMc71", "Symbol22_500", "Symbol22copy3_211",
+                            "yuyt_247", "fdghdfhgdh_285", "LadderSpotMc71", "fgfdgxcvx_353", "ghgfhghf_453",
+                            "ghgfhghf_431", "hg_601"],
+           "ReactionMc": ["Symbol12copy2_258", "dafdsf_456", "z1410xcx_617"],
+           "SlotBoardMc": ["yuytucopy_577", "yuytu_35"],
+           "SlotMc": ["fdgdfcopy19_42", "fdgdfcopy20_43", "fdgdfcopy18_41", "fdgdfcopy11_39", "fdgdfcopy10_36",
+                      "fdgdfcopy17_40", "hgfcopy6_440", "ghgfcopy10_446", "ghgfcopy11_447", "ghgfcopy8_445",
+                      "ghgfcopy7_444", "hgfcopy5_441", "hgfcopy4_442", "hgfcopy7_443"],
+           "DialLockMc": ["fdg_333", "cvcxb_412", "ghgfcopy4_83", "ThreeWheelDialMc71", "ThreeWheelButtonMc71"],
+           "StateViewMc": ["TuneWallMc71"], "FinalAnimMc": ["Symbol18_590"],
+           "PickupMc": [p for p, _m in L.PICKUP_SYMBOLS.values()],
+           "TakenMarkerMc": [m for _p, m in L.PICKUP_SYMBOLS.values() if m]}
+
+
+def bind_kinds(symbols):
+    kinds = {name: cls for cls, names in KIND_OF.items() for name in names}
+    for s in symbols:
+        if s["name"] in kinds:
+            s["class"] = kinds[s["name"]]
+    return symbols
 
 
 def hint_symbols():
@@ -457,11 +480,14 @@ def main():
     root = symbol("Game71", "Game71", 1, None, [1], [("gameMc", [sym("GameMc_71", name="gameMc")])],
                   "Game 71's module root: one frame holding the controller gameMc.")
     write_library(os.path.join(OUT, "game71_controller.json"), [root, controller()], GEN)
-    write_library(os.path.join(OUT, "game71_scenes.json"),
+    write_library(os.path.join(OUT, "game71_scenes.json"), bind_kinds(
                   scene_symbols() + reaction_symbols() + board_symbols() + lock_symbols() + computer_symbols()
-                  + [symbol("G71CluePaper", layers=[("art", [pic("g71-clue-paper")])])], GEN + " The scene clips.")
+                  + [symbol("G71CluePaper", layers=[("art", [pic("g71-clue-paper")])]),
+                     symbol("G71DishIdle", layers=[("art", [pic("g71-dish-big", 150, 20)])]),
+                     symbol("G71DishTurned", layers=[("art", [pic("g71-dish-big-turned", 150, 20)])])]),
+                  GEN + " The scene clips.")
     write_library(os.path.join(OUT, "game71_hints.json"), hint_symbols(), GEN + " The hint buttons.")
-    write_library(os.path.join(OUT, "game71_common.json"), common_symbols(),
+    write_library(os.path.join(OUT, "game71_common.json"), bind_kinds(common_symbols()),
                   GEN + " Item pictures, the slot, the fly-in, pick-ups, markers and texts.")
     print("wrote game71_controller.json, game71_scenes.json, game71_common.json")
 
