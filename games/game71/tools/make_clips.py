@@ -380,9 +380,14 @@ def computer_symbols():
                       "d the login form, d1 passage, e mail, f the mail form, g-39 wrong choice, 40 back to f."))
     out.append(symbol("Symbol18_590", "Symbol18_590", 126, None, [126], [
         ("keeper", [pic("g71-keeper", 360, 330, frames=[1, 45], keys=[{"frame": 10}, {"frame": 44, "x": 300, "y": 352}])]),
-        ("heli", [pic("g71-heli", 200, 300, frames=[1, 126], keys=[{"frame": 50}, {"frame": 80, "x": 260, "y": 180},
-                                                                   {"frame": 126, "x": 640, "y": -40, "scale": 0.3}])]),
+        ("heli", [sym("G71Helicopter", 200, 300, name="heli", frames=[1, 126], keys=[{"frame": 50}, {"frame": 80, "x": 260, "y": 180},
+                                                                        {"frame": 126, "x": 640, "y": -40, "scale": 0.3}])]),
     ], "The escape (zoom55): 1 locks, 5 the rotor's sound, the helicopter lifts off; 126 ends the game."))
+    out.append(symbol("G71Rotor", None, 4, None, None, [
+        ("blade", [pic("g71-rotor", frames=[1, 4], keys=[{"frame": 3, "scaleX": 0.12}, {"frame": 4, "scaleX": 0.7}])])],
+        "The rotor: four frames that loop, the blade turning."))
+    out.append(symbol("G71Helicopter", layers=[("body", [pic("g71-heli")]), ("rotor", [sym("G71Rotor", 120, 30, name="rotor")])],
+                      comment="The rescue helicopter with its turning rotor."))
     return out
 
 
