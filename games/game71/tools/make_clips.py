@@ -433,11 +433,38 @@ KIND_OF = {"DropTargetMc": ["dfgfdfgd_597", "dfghdg_22", "ghgfvb_385", "KeyDoorM
            "TakenMarkerMc": [m for _p, m in L.PICKUP_SYMBOLS.values() if m]}
 
 
+# The frames where the game's rows act, by name (a cue may stand on several frames).
+CUES = {
+    "dfgfdfgd_597": {2: "lock", 10: "unlock"},
+    "dfghdg_22": {2: "lock", 17: "blow", 44: "open", 71: "unlock"},
+    "ghgfvb_385": {2: "lock", 15: "blow", 39: "unlock"},
+    "KeyDoorMc71": {2: "lock", 14: "turn", 22: "open", 36: "unlock"},
+    "Symbol22_500": {2: "lock", 3: "unlock", 5: "lock", 40: "unlock", 42: "lock", 66: "unlock"},
+    "Symbol22copy3_211": {2: "lock", 3: "unlock", 5: "lock", 7: "unlock", 9: "lock", 10: "unlock"},
+    "yuyt_247": {2: "lock", 53: "unlock"},
+    "fdghdfhgdh_285": {2: "lock", 58: "unlock"},
+    "z1410xcx_617": {2: "lock", 22: "unlock"},
+    "LadderSpotMc71": {2: "lock", 34: "unlock"},
+    "fgfdgxcvx_353": {2: "lock", 50: "unlock"},
+    "ghgfhghf_453": {2: "lock", 16: "turn", 26: "slide", 36: "unlock", 38: "lock", 43: "unlock"},
+    "yuytucopy_577": {2: "solved"}, "yuytu_35": {2: "solved"},
+    "ghgfhghf_431": {2: "lock", 89: "unlock", 91: "lock", 146: "unlock"},
+    "hg_601": {2: "lock", 9: "unlock", 11: "lock", 18: "unlock"},
+    "Symbol18_590": {1: "lock", 5: "rotor"},
+    "fdg_333": {2: "open", 16: "unlock"}, "ThreeWheelDialMc71": {2: "open", 18: "unlock"},
+    "ThreeWheelButtonMc71": {2: "open", 18: "unlock"}, "ghgfcopy4_83": {2: "lock", 25: "unlock"},
+}
+
+
 def bind_kinds(symbols):
     kinds = {name: cls for cls, names in KIND_OF.items() for name in names}
     for s in symbols:
         if s["name"] in kinds:
             s["class"] = kinds[s["name"]]
+        if s["name"] in CUES:
+            cues = {int(k): v for k, v in s.get("cues", {}).items()}
+            cues.update(CUES[s["name"]])
+            s["cues"] = {str(k): v for k, v in sorted(cues.items())}
     return symbols
 
 
