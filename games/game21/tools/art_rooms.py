@@ -31,7 +31,7 @@ def study():
     out += strongbox(x, y + 10, w, h - 10)
     x, y, w, h = H("main4")
     out += hatch(x, y, w, h)
-    out.append(R(574, 192, 86, 86, DARKWOOD[0], stroke=dk(DARKWOOD[0]), sw=2, rx=3))  # the panel's recess in the wall
+    out.append(R(543, 191, 100, 112, DARKWOOD[0], stroke=dk(DARKWOOD[0]), sw=2, rx=3))  # the panel's recess in the wall
     out += [light(), vignette()]
     return out
 

@@ -26,6 +26,11 @@ int frameOf(const mv::stage::SymbolDef& s, const std::string& label) {
   return 0;
 }
 
+TEST(Game38Tables, ContentHangsTogether) {
+  for (const std::string& f : fw::checkContent(game38::defaultDefinition(), game38::clipRows(), *pack()))
+    ADD_FAILURE() << f;
+}
+
 TEST(Game38Tables, TheTimelineHoldsEveryViewOnItsFrame) {
   const auto* ctl = pack()->symbol("GameMc_38");
   ASSERT_TRUE(ctl);
