@@ -8,22 +8,10 @@ centred on the places assets/hub/art/PICTURES.md gives.
 """
 import json
 import os
-import struct
 import sys
 
-
-def read_manifest(pack):
-    data = open(pack, "rb").read()
-    count = struct.unpack("<I", data[8:12])[0]
-    off = 16
-    for _ in range(count):
-        length = struct.unpack("<I", data[off:off + 4])[0]
-        name = data[off + 4:off + 4 + length].decode()
-        start, size = struct.unpack("<QQ", data[off + 4 + length:off + 20 + length])
-        off += 20 + length
-        if name == "library.json":
-            return json.loads(data[start:start + size])
-    sys.exit("no manifest in " + pack)
+sys.path.insert(0, os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools")))
+from mvkit.pack import read_manifest  # noqa: E402
 
 
 MANIFEST = None

@@ -8,8 +8,10 @@ texts change, then rebuild.
 """
 import json
 import os
-import struct
 import sys
+
+sys.path.insert(0, os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools")))
+from mvkit.pack import read_manifest  # noqa: E402
 
 LANGS = ["english", "arabic", "danish", "french", "german", "greek", "italian", "japanese", "korean",
          "malay", "polish", "portuguese", "russian", "spanish", "swedish", "turkish", "vietnamese",
@@ -18,20 +20,6 @@ LANGS = ["english", "arabic", "danish", "french", "german", "greek", "italian", 
 # Sections: first game, last game, extra buttons in the page clip.
 SECTIONS = [(1, 20, [101, 102, 103, 104]), (21, 37, [111, 112, 113, 114]),
             (38, 70, [106, 107, 108, 109]), (71, 100, [109, 110])]
-
-
-def read_manifest(pack):
-    data = open(pack, "rb").read()
-    count = struct.unpack("<I", data[8:12])[0]
-    off = 16
-    for _ in range(count):
-        length = struct.unpack("<I", data[off:off + 4])[0]
-        name = data[off + 4:off + 4 + length].decode()
-        start, size = struct.unpack("<QQ", data[off + 4 + length:off + 20 + length])
-        off += 20 + length
-        if name == "library.json":
-            return json.loads(data[start:start + size])
-    sys.exit("no manifest in " + pack)
 
 
 MANIFEST = None

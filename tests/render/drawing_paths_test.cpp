@@ -136,4 +136,28 @@ TEST(DrawingPaths, ShortCutsGiveThePlainPixelsFrameAfterFrame) {
   }
 }
 
+// Glows are the renderer's own, so here a renderer that keeps its caches over frames is compared
+// with a fresh one drawing each frame once, straight from the pictures.
+TEST(DrawingPaths, CachedResamplingsOfGlowingPicturesDrawAsAFreshRenderer) {
+  std::mt19937 rng(5);
+  auto uni = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
+  DrawList list{at(opaqueImage(1600, 960, 9), 0, 0)};
+  for (int i = 0; i < 12; ++i) {
+    DrawItem it = at(blob(static_cast<int>(uni(60, 220)), static_cast<int>(uni(60, 220)), 0x3377aa), uni(0, 700),
+                     uni(0, 400), uni(0.7, 1.4), uni(0.7, 1.4), uni(-40, 40), i % 3 == 0 ? 0.7f : 1.0f);
+    if (i % 2 == 0) it.glow = InnerGlow{0xffcc2200, 6, i % 4 == 0 ? 1.0 : 0.6};
+    list.push_back(it);
+  }
+  SoftwareRenderer kept(1600, 960);
+  for (int frame = 0; frame < 5; ++frame) {
+    SCOPED_TRACE("frame " + std::to_string(frame));
+    if (frame == 2) kept.invalidate();
+    if (frame >= 3) list[3].transform.tx += 7.5;
+    kept.render(list);
+    SoftwareRenderer fresh(1600, 960);
+    fresh.render(list);
+    ASSERT_EQ(firstDifference(kept, std::vector<std::uint32_t>(fresh.pixels(), fresh.pixels() + 1600 * 960)), "");
+  }
+}
+
 }  // namespace mv::stage

@@ -13,8 +13,8 @@ using rows::target;
 namespace {
 
 // The end of either Hammer animation: the Hammer goes back to its kept slot until both uses are done.
-FX hammerBack(int frame) {
-  FX e = FX::at(frame, FX::Kind::Call);
+FX hammerBack() {
+  FX e = FX::at("unlock", FX::Kind::Call);
   e.run = [](SceneClip& c) {
     ClipHost* h = c.host();
     if (!h) return;
@@ -31,16 +31,17 @@ FX hammerBack(int frame) {
 
 std::vector<ClipRow> doorRows() {
   return {
-      target("dfgfdfgd_597", "iner1", "i2_Hit", {FX::lock(2), FX::hideHint(2, 13), FX::unlock(10)},
+      target("dfgfdfgd_597", "iner1", "i2_Hit", {FX::lock("lock"), FX::hideHint("lock", 13), FX::unlock("unlock")},
              {{"oc", 39, "hammer_taken1", {}, {}}}),
       target("dfghdg_22", "zoom6", "i39_Hit1",
-             {FX::lock(2), FX::hideHint(2, 1), FX::sound(17, "hammer lock"), FX::sound(44, "dooropen"),
-              FX::unlock(71), hammerBack(71)}),
+             {FX::lock("lock"), FX::hideHint("lock", 1), FX::sound("blow", "hammer lock"), FX::sound("open", "dooropen"),
+              FX::unlock("unlock"), hammerBack()}),
       target("ghgfvb_385", "zoom7", "i39_Hit2",
-             {FX::lock(2), FX::hideHint(2, 2), FX::sound(15, "hammer glass"), FX::unlock(39), hammerBack(39)},
+             {FX::lock("lock"), FX::hideHint("lock", 2), FX::sound("blow", "hammer glass"), FX::unlock("unlock"),
+              hammerBack()},
              {{"oc", 3, "key_taken1", {}, {}}}),
       target("KeyDoorMc71", "zoom8", "i3_Hit",
-             {FX::lock(2), FX::sound(14, "keyinsert"), FX::sound(22, "dooropen"), FX::unlock(36)}),
+             {FX::lock("lock"), FX::sound("turn", "keyinsert"), FX::sound("open", "dooropen"), FX::unlock("unlock")}),
   };
 }
 

@@ -30,8 +30,8 @@ ClipRow dialLock(std::string symbol, std::string view, std::string solved, Condi
 }
 
 ClipRow threeWheel(std::string symbol, std::string view, bool buttons) {
-  std::vector<FX> fx{FX::lock(2), FX::sound(2, "slide"), FX::unlock(18)};
-  if (buttons) fx.push_back(FX::hideHint(2, 11));
+  std::vector<FX> fx{FX::lock("open"), FX::sound("open", "slide"), FX::unlock("unlock")};
+  if (buttons) fx.push_back(FX::hideHint("open", 11));
   ClipRow r = dialLock(std::move(symbol), std::move(view), "num5_Corrected", {"Clue_saw5"}, {11, 4, 7}, fx);
   if (buttons) r.as<kind::DialLock>().buttons = {"s1", "s2", "s3"};
   r.rewards = {{"oc", 38, "scroll_taken1", {}, {}}};
@@ -43,7 +43,7 @@ ClipRow threeWheel(std::string symbol, std::string view, bool buttons) {
 std::vector<ClipRow> lockRows() {
   std::vector<ClipRow> rows;
   ClipRow four = dialLock("fdg_333", "zoom35", "num1_Corrected", {"Clue_saw1", "Clue_saw2", "Clue_saw3", "Clue_saw4"},
-                          {3, 5, 2, 4}, {FX::lock(2), FX::sound(2, "slide"), FX::hideHint(2, 7), FX::unlock(16)});
+                          {3, 5, 2, 4}, {FX::lock("open"), FX::sound("open", "slide"), FX::hideHint("open", 7), FX::unlock("unlock")});
   four.rewards = {{"oc", 8, "circle_taken5", {}, {}}};
   rows.push_back(four);
 
@@ -57,7 +57,7 @@ std::vector<ClipRow> lockRows() {
   tuneCfg.click.delayMs = 0;
   tuneCfg.click.start = Go::playFrom(2);
   tuneCfg.click.done = Go::stopAt("a");
-  FX parentToB = FX::at(3, FX::Kind::Call);
+  FX parentToB = FX::at("b", FX::Kind::Call);
   parentToB.run = [](SceneClip& c) {
     if (auto* p = c.parent() ? c.parent()->asClip() : nullptr) p->gotoAndStop("b");
   };
@@ -74,7 +74,7 @@ std::vector<ClipRow> lockRows() {
   rows.push_back(wall);
 
   ClipRow dish = dialLock("ghgfcopy4_83", "zoom38", "dish_click", {"aLLClue_saw1", "bad_signalcame1"}, {4},
-                          {FX::lock(2), FX::unlock(25)});
+                          {FX::lock("lock"), FX::unlock("unlock")});
   dish.as<kind::DialLock>().doneFlag = "dish_turned";
   rows.push_back(dish);
 

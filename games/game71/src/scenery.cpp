@@ -33,8 +33,8 @@ ClipRow socket(std::string symbol, std::string flag) {
   return r;
 }
 
-FX call(int frame, std::function<void(SceneClip&)> fn) {
-  FX e = FX::at(frame, FX::Kind::Call);
+FX call(std::string where, std::function<void(SceneClip&)> fn) {
+  FX e = FX::at(std::move(where), FX::Kind::Call);
   e.run = std::move(fn);
   return e;
 }
@@ -44,12 +44,11 @@ FX call(int frame, std::function<void(SceneClip&)> fn) {
 std::vector<ClipRow> sceneryRows() {
   std::vector<ClipRow> rows;
   rows.push_back(stoneScale("Symbol22_500", "zoom14", true,
-                            {FX::lock(2), FX::unlock(3), FX::lock(5), FX::unlock(40), FX::lock(42),
-                             FX::hideHint(42, 3), FX::unlock(66)}));
+                            {FX::lock("lock"), FX::unlock("unlock"), FX::hideHint("b1", 3)}));
   rows.push_back(stoneScale("Symbol22copy3_211", "main2", false,
-                            {FX::lock(2), FX::unlock(3), FX::lock(5), FX::unlock(7), FX::lock(9), FX::unlock(10)}));
+                            {FX::lock("lock"), FX::unlock("unlock")}));
 
-  ClipRow bowl = target("yuyt_247", "zoom15", "i15_Hit", {FX::lock(2), FX::hideHint(2, 4), FX::unlock(53)});
+  ClipRow bowl = target("yuyt_247", "zoom15", "i15_Hit", {FX::lock("lock"), FX::hideHint("lock", 4), FX::unlock("unlock")});
   rows.push_back(bowl);
   // The wheel reveal stands only on the Bowl target's done frame, so it never offers its Wheel
   // before the Bowl has been used.
@@ -60,7 +59,7 @@ std::vector<ClipRow> sceneryRows() {
   reveal.rewards = {{"oc", 6, "circle_taken3", {}, {}}};
   rows.push_back(reveal);
 
-  rows.push_back(target("fdghdfhgdh_285", "zoom30", "i16_Hit", {FX::lock(2), FX::hideHint(2, 6), FX::unlock(58)},
+  rows.push_back(target("fdghdfhgdh_285", "zoom30", "i16_Hit", {FX::lock("lock"), FX::hideHint("lock", 6), FX::unlock("unlock")},
                         {{"oc", 7, "circle_taken4", {}, {}}}));
 
   ClipRow power = row(kind::Reaction{}, "dafdsf_456", "zoom3");
@@ -74,21 +73,21 @@ std::vector<ClipRow> sceneryRows() {
   auto& allCluesCfg = allClues.as<kind::Reaction>();
   allCluesCfg.flag = allCluesCfg.doneFlag = "aLLClue_saw1";
   allCluesCfg.stopsOnEntry = false;
-  allClues.effects = {FX::lock(2), FX::unlock(22)};
+  allClues.effects = {FX::lock("lock"), FX::unlock("unlock")};
   rows.push_back(allClues);
 
-  ClipRow ladder = target("LadderSpotMc71", "zoom29", "i40_Hit", {FX::lock(2), FX::hideHint(2, 5), FX::unlock(34)});
+  ClipRow ladder = target("LadderSpotMc71", "zoom29", "i40_Hit", {FX::lock("lock"), FX::hideHint("lock", 5), FX::unlock("unlock")});
   rows.push_back(ladder);
 
-  rows.push_back(target("fgfdgxcvx_353", "zoom49", "i36_Hit", {FX::lock(2), FX::hideHint(2, 10), FX::unlock(50)},
+  rows.push_back(target("fgfdgxcvx_353", "zoom49", "i36_Hit", {FX::lock("lock"), FX::hideHint("lock", 10), FX::unlock("unlock")},
                         {{"oc", 37, "magnetkey_taken1", {}, {}}}));
 
   // The receiver: open at "a" with the bad signal; the good one plays on the first showing after
   // the dish has turned and rests on 44 from then on.
   ClipRow receiver = target("ghgfhghf_453", "zoom50", "i37_Hit",
-                            {FX::lock(2), FX::sound(16, "keyinsert"), FX::sound(26, "slide"), FX::unlock(36),
-                             FX::saveFlag(37, "bad_signalcame1"),
-                             call(37,
+                            {FX::lock("lock"), FX::sound("turn", "keyinsert"), FX::sound("slide", "slide"),
+                             FX::unlock("unlock"), FX::saveFlag("a", "bad_signalcame1"),
+                             call("a",
                                   [](SceneClip& c) {
                                     if (!c.flag("dish_turned")) return;
                                     if (c.flag("good_signalcame1")) {
@@ -97,7 +96,7 @@ std::vector<ClipRow> sceneryRows() {
                                       c.gotoAndPlay("a1");
                                     }
                                   }),
-                             FX::lock(38), FX::unlock(43)});
+                             });
   auto& receiverCfg = receiver.as<kind::DropTarget>();
   receiverCfg.done = Go::stopAt("a");
   receiverCfg.doneAt = "heard";
@@ -112,7 +111,7 @@ std::vector<ClipRow> sceneryRows() {
     boardCfg.flag = "dinksolved1";
     boardCfg.done = Go::last();
     boardCfg.doneFlag = "Clue_saw6";
-    board.effects = {FX::hideHint(2, 9)};
+    board.effects = {FX::hideHint("solved", 9)};
     rows.push_back(board);
   }
   const char* ivorySockets[] = {"fdgdfcopy19_42", "fdgdfcopy20_43", "fdgdfcopy18_41",
@@ -121,8 +120,8 @@ std::vector<ClipRow> sceneryRows() {
 
   // The wheel panel: opened by the Screwdriver (rests at "a"), turned once all eight Wheels are in.
   ClipRow panel = target("ghgfhghf_431", "zoom40", "i29_Hit",
-                         {FX::lock(2), FX::unlock(89), FX::lock(91), FX::hideHint(91, 8), FX::unlock(146),
-                          FX::saveFlag(147, "circle_rotate"), FX::gotoView(147, "zoom3", {"!power_came1"})});
+                         {FX::lock("lock"), FX::unlock("unlock"), FX::hideHint("a1", 8),
+                          FX::saveFlag("turned", "circle_rotate"), FX::gotoView("turned", "zoom3", {"!power_came1"})});
   auto& panelCfg = panel.as<kind::DropTarget>();
   panelCfg.done = Go::stopAt("a");
   panelCfg.doneAt = "turned";
@@ -134,22 +133,22 @@ std::vector<ClipRow> sceneryRows() {
 
   // The rope view: the rope comes down once (rests at "a"), the second Rope makes the rack ("b"),
   // ten Sticks finish the Ladder ("b1").
-  ClipRow rope = target("hg_601", "iner2", "", {FX::lock(2), FX::unlock(9), FX::saveFlag(10, "rope_came"),
-                                                FX::lock(11), FX::unlock(18), FX::hideHint(20, 14)},
+  ClipRow rope = target("hg_601", "iner2", "", {FX::lock("lock"), FX::unlock("unlock"), FX::saveFlag("a", "rope_came"),
+                                                FX::hideHint("b1", 14)},
                         {{"oc", 40, "ladder_taken1", {}, {}}});
   auto& ropeCfg = rope.as<kind::DropTarget>();
   ropeCfg.entry = {{{"rope_came"}, Go::stopAt("a")}, {{}, Go::playOn()}};
   ropeCfg.stages = {{"a", "i18_Hit", "b", false}, {"b", "winksolved1", "b1", false}};
   for (int k = 1; k <= 10; ++k) {
     const std::string n = std::to_string(k);
-    rope.effects.push_back(FX::showChild(19, "i" + n, {"winkhit" + n}));
+    rope.effects.push_back(FX::showChild("b", "i" + n, {"winkhit" + n}));
   }
   rows.push_back(rope);
 
   // The escape: the helicopter lifts off; 500 ms after its last frame the game ends.
   ClipRow escape = row(kind::FinalAnim{.stopsOnEntry = false, .delayMs = 500, .clearsRecord = true}, "Symbol18_590",
                        "zoom55");
-  escape.effects = {FX::lock(1), FX::sound(5, "helicopter")};
+  escape.effects = {FX::lock("lock"), FX::sound("rotor", "helicopter")};
   rows.push_back(escape);
   return rows;
 }

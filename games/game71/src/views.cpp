@@ -56,7 +56,7 @@ const std::map<std::string, std::vector<ViewAction>>& entryActions() {
       {"zoom34", {ViewAction::clue("Clue_saw4")}},
       {"zoom35", {ViewAction::hint(7)}},
       {"zoom40", {ViewAction::hint(8)}},
-      {"zoom41", {ViewAction::show("dishTurned", "dish_turned")}},
+      {"zoom41", {ViewAction::show("dishTurned", "dish_turned"), ViewAction::hide("dishIdle", "dish_turned")}},
       {"zoom47", {ViewAction::hint(9)}},
       {"zoom49", {ViewAction::hint(10)}},
       {"zoom51", {ViewAction::clue("Clue_saw5")}},
@@ -91,7 +91,8 @@ std::vector<ViewRow> viewTable() {
                                    if (auto* o = c.viewObject("closeBtn")) o->setVisible(!byLink);
                                    if (auto* o = c.viewObject("clstn")) o->setVisible(byLink);
                                  })}));
-  // iner3 (the Clue Paper) has no view script.
+  // The Clue Paper's view does nothing on entry.
+  rows.push_back(inner("iner3", {}));
   return rows;
 }
 

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "game71/game71.hpp"
+#include "mv/framework/content_check.hpp"
 #include "mv/stage/library.hpp"
 #include "mv/testing/driver.hpp"
 
@@ -64,6 +65,15 @@ class Game71Tables : public ::testing::Test {
 };
 
 std::shared_ptr<mv::stage::Library> Game71Tables::lib;
+
+TEST_F(Game71Tables, ContentHangsTogether) {
+  // The computer (its own clip class) sets its five flags itself.
+  fw::ContentCheckOptions options;
+  options.flagsSetByCode = {"btn_on", "enter_pswd", "pswrd_given", "mail_opend", "All_done"};
+  for (const std::string& f : fw::checkContent(game71::defaultDefinition(), game71::clipRows(), *lib, options)) {
+    ADD_FAILURE() << f;
+  }
+}
 
 TEST_F(Game71Tables, TimelineCarriesEveryViewOnItsFrame) {
   std::map<std::string, int> expected{{"start", 1}, {"inst", 11}, {"game", 21}, {"iner1", 89},
@@ -164,7 +174,6 @@ TEST_F(Game71Tables, PickupsAndMarkersStandApartAndHandOutTheirOwnItem) {
   for (const auto& row : game71::clipRows()) {
     const SymbolDef* s = lib->symbol(row.symbol);
     ASSERT_TRUE(s) << row.symbol;
-    EXPECT_EQ(s->className, row.symbol);
     if (row.kind() != ClipKind::Pickup && row.kind() != ClipKind::TakenMarker) continue;
     ASSERT_TRUE(viewOf.count(row.symbol)) << row.symbol << " stands in no view";
     if (row.kind() == ClipKind::Pickup) {

@@ -156,11 +156,15 @@ def write_mechanisms(book):
     book.add("g71-dish-box", 360, 260, s.rrect(0, 0, 360, 260, 14, "#8d949a") + s.rect(30, 30, 300, 140, "#2f3b44"),
              shows="zoom38: the dish control box")
     book.add("g71-dish-turning", 300, 220, c.dish(150, 120, 90, 60), shows="zoom38: the dish turning in the window")
-    book.add("g71-dish-turned", 300, 220, c.dish(150, 120, 90, 90), shows="zoom41: the dish at 90°")
+    book.add("g71-dish-turned", 300, 220, c.dish(150, 120, 90, 90), shows="zoom38: the dish at 90°")
+    book.add("g71-dish-big", 500, 300, c.dish(250, 200, 200, 0), shows="zoom41: the dish as it was set up")
+    book.add("g71-dish-big-turned", 500, 300, c.dish(250, 200, 200, 90), shows="zoom41: the dish turned to 90°")
     book.add("g71-heli", 260, 120, s.ellipse(120, 70, 80, 36, RED) + s.rect(190, 60, 70, 14, RED)
-             + s.ellipse(110, 62, 34, 20, "#a9d3e6") + s.line(40, 30, 200, 30, "#2b1d14", 6) + s.rect(116, 30, 8, 10, "#2b1d14")
+             + s.ellipse(110, 62, 34, 20, "#a9d3e6") + s.rect(116, 30, 8, 10, "#2b1d14")
              + s.line(80, 110, 160, 110, "#2b1d14", 5) + s.line(100, 100, 96, 110, "#2b1d14", 4)
              + s.line(140, 100, 144, 110, "#2b1d14", 4), ox=0, oy=0, shows="zoom55: the rescue helicopter")
+    book.add("g71-rotor", 180, 10, s.rrect(-90, -5, 180, 10, 5, "#2b1d14", stroke=None), ox=-90, oy=-5,
+             shows="zoom55: the rotor blade (centre origin)")
     book.add("g71-keeper", 60, 110, s.circle(30, 20, 16, "#e0b48c") + s.rect(10, 36, 40, 60, "#2f5d7c")
              + s.rect(14, 96, 12, 14, "#3a2a20") + s.rect(34, 96, 12, 14, "#3a2a20"), shows="zoom55: the player waving")
 

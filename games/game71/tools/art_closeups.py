@@ -3,6 +3,8 @@ room) with the thing it looks at. Pick-ups, locks and doors are clips drawn over
 from mvkit import svg as s
 from mvkit.palette import BRASS, PAPER, RED, SAND, SEA_D, SEA_M, WOOD_D, WOOD_L, WOOD_M
 
+import math
+
 import art_common as c
 import layout as L
 
@@ -78,20 +80,84 @@ def rope_coil(cx, cy, r):
     return out
 
 
+def open_book(x, y, w, h):
+    out = s.rect(x, y, w, h, PAPER) + s.line(x + w / 2, y, x + w / 2, y + h, "#8c7a5c", 2)
+    for i in range(1, 6):
+        yy = y + i * h / 6.5
+        out += s.line(x + 10, yy, x + w / 2 - 10, yy, "#b7a57f", 2) + s.line(x + w / 2 + 10, yy, x + w - 10, yy, "#b7a57f", 2)
+    return out
+
+
+def ink_and_quill(x, y):
+    return s.rect(x, y, 34, 30, "#2b2f3a") + s.rect(x + 8, y - 6, 18, 8, "#2b2f3a") \
+        + s.path("M%s %s Q%s %s %s %s" % (x + 17, y - 4, x + 40, y - 60, x + 70, y - 90), "none", stroke=PAPER, sw=4)
+
+
+def oil_lamp(x, y):
+    return s.ellipse(x, y, 30, 12, BRASS) + s.rect(x - 8, y - 40, 16, 30, BRASS) + s.ellipse(x, y - 60, 18, 26, "#f6e7b0",
+                                                                                                 stroke="#c9a227")
+
+
+def porthole(cx, cy, r):
+    return s.circle(cx, cy, r + 10, BRASS) + s.circle(cx, cy, r, "#9cc7de") + s.path(
+        "M%s %s Q%s %s %s %s" % (cx - r * 0.6, cy - r * 0.2, cx, cy - r * 0.7, cx + r * 0.5, cy - r * 0.4), "none",
+        stroke="#ffffff", sw=4, opacity=0.7)
+
+
+def rock(cx, cy, rx, ry, seed):
+    """An irregular rounded stone, lit from the upper left."""
+    pts = []
+    for i in range(9):
+        a = 2 * math.pi * i / 9
+        k = 1 + 0.16 * math.sin(seed * 1.7 + i * 2.3)
+        pts.append((cx + rx * k * math.cos(a), cy + ry * k * math.sin(a)))
+    return s.poly(pts, c.ROCK) + s.path("M%s %s Q%s %s %s %s" % (cx - rx * 0.6, cy - ry * 0.3, cx - rx * 0.2, cy - ry * 0.8,
+                                                                 cx + rx * 0.3, cy - ry * 0.6), "none", stroke=c.ROCK_L, sw=4)
+
+
+def starfish(cx, cy, r):
+    return s.poly(s.star_pts(cx, cy, r, r * 0.42), "#e07a3f") + s.circle(cx, cy, r * 0.15, "#f2a66a", stroke=None)
+
+
+def seaweed(x, y, h):
+    return s.path("M%s %s q-12 %s 0 %s q12 %s 0 %s" % (x, y, -h / 4, -h / 2, -h / 4, -h / 2), "none", stroke="#4f7a3c", sw=5)
+
+
+def log(x, y, w, h):
+    out = s.rrect(x, y, w, h, h / 2, "#a58a66") + s.ellipse(x + w - h / 2, y + h / 2, h / 2.4, h / 2, "#c9b08a")
+    out += s.ellipse(x + w - h / 2, y + h / 2, h / 5, h / 4, "none", stroke="#8a6f4d", sw=2)
+    for i in range(3):
+        out += s.path("M%s %s q%s %s %s 0" % (x + 40 + i * w / 4, y + h * 0.3, w / 10, -8, w / 5), "none", stroke="#8a6f4d", sw=3)
+    return out + s.ellipse(x + w * 0.3, y + h * 0.65, 10, 6, "#6f583c")
+
+
 PROPS = {
     "zoom4": lambda: s.path("M200 480 L300 140 L340 140 L250 480 Z", WOOD_D) + "".join(
         s.line(230 + i * 8, 440 - i * 50, 280 + i * 8, 440 - i * 50, WOOD_L, 8) for i in range(6)),
-    "zoom5": lambda: s.path("M120 360 Q360 300 620 340 L610 372 Q360 336 130 392 Z", "#a58a66"),
+    "zoom5": lambda: log(120, 300, 520, 80) + s.path("M560 300 L640 230", "none", stroke="#a58a66", sw=16)
+    + seaweed(300, 390, 40) + rock(690, 400, 50, 30, 2) + starfish(150, 420, 20),
     "zoom9": lambda: barrel(160, 330, 100, 130) + barrel(600, 330, 100, 130) + barrel(380, 320, 100, 130),
-    "zoom10": lambda: s.rect(200, 120, 400, 300, c.STONE_WALL) + s.rect(260, 200, 280, 220, "#2d241f")
-    + s.rect(180, 100, 440, 24, WOOD_D),
+    "zoom10": lambda: s.rect(200, 120, 400, 300, c.STONE_WALL) + c.stone_wall(200, 120, 400, 300, rows=6)
+    + s.path("M260 420 L260 240 A140 60 0 0 1 540 240 L540 420 Z", "#2d241f") + s.rect(180, 100, 440, 24, WOOD_D)
+    + "".join(s.line(300 + i * 40, 410, 310 + i * 40, 380, "#6d7378", 5) for i in range(6))
+    + s.rect(290, 404, 220, 10, "#6d7378") + s.path("M340 400 q20 -40 40 0 q20 -30 40 0", "#c98b2b", stroke=None, opacity=0.5),
     "zoom11": lambda: s.rect(170, 60, 460, 380, WOOD_D) + shelf(220, 170, 460) + "".join(
         s.rect(190 + i * 36, 90, 26, 130, ["#8e3b2e", "#375a7f", "#6b8e23", "#b8860b"][i % 4]) for i in range(8)),
-    "zoom12": lambda: s.path("M0 300 Q200 260 400 290 L420 480 L0 480 Z", c.ROCK) + s.ellipse(360, 280, 150, 50, "#9b7b4f")
-    + s.ellipse(360, 266, 110, 30, "#7a5f3b"),
-    "zoom13": lambda: s.poly([(100, 480), (260, 260), (560, 260), (720, 480)], WOOD_L) + s.rect(560, 200, 20, 120, WOOD_D),
-    "zoom16": lambda: table_top(320),
-    "zoom17": lambda: s.rect(80, 260, 640, 140, "#3f6e8f") + s.rect(80, 200, 40, 240, WOOD_D) + s.rect(140, 240, 160, 60, PAPER),
+    "zoom12": lambda: s.path("M0 300 Q200 260 420 290 L800 330 L800 480 L0 480 Z", c.ROCK, stroke=c.ROCK_D)
+    + s.ellipse(360, 280, 160, 54, "#9b7b4f") + "".join(
+        s.line(220 + i * 28, 250 + (i % 3) * 12, 300 + i * 24, 300 - (i % 2) * 20, "#7a5f3b", 4) for i in range(10))
+    + s.ellipse(360, 266, 110, 30, "#6b5233") + s.ellipse(300, 262, 16, 20, "#f3ead2") + s.ellipse(420, 264, 15, 19, "#e8dcc0"),
+    "zoom13": lambda: s.poly([(100, 480), (260, 260), (560, 260), (720, 480)], WOOD_L) + "".join(
+        s.line(260 - i * 16, 260 + i * 22, 560 + i * 16, 260 + i * 22, WOOD_D, 2) for i in range(1, 10))
+    + s.rect(560, 180, 26, 140, WOOD_D) + s.rect(236, 180, 26, 140, WOOD_D)
+    + s.path("M586 200 Q640 240 700 220", "none", stroke="#c9b894", sw=5) + s.circle(706, 224, 14, RED),
+    "zoom16": lambda: table_top(320) + s.path("M130 322 L590 322 L570 360 L150 360 Z", "#c0392b", opacity=0.85)
+    + "".join(s.line(170 + i * 40, 330, 160 + i * 40, 356, "#efe0c0", 3) for i in range(11))
+    + s.rect(640, 250, 16, 200, WOOD_D) + s.rect(640, 340, 90, 14, WOOD_M) + s.rect(716, 340, 14, 110, WOOD_D),
+    "zoom17": lambda: s.rect(80, 260, 640, 140, "#3f6e8f") + "".join(
+        s.rect(140 + (i % 6) * 96, 270 + (i // 6) * 60, 90, 56, ["#4f8fb3", "#c0392b", "#efe0c0"][i % 3], opacity=0.7)
+        for i in range(12)) + s.rect(80, 200, 40, 240, WOOD_D) + s.rect(700, 240, 30, 200, WOOD_D)
+    + s.rrect(140, 230, 160, 60, 20, PAPER),
     "zoom18": lambda: table_top(300) + s.rect(520, 200, 60, 100, "#59606a"),
     "zoom19": lambda: s.poly([(0, 410), (800, 390), (800, 480), (0, 480)], WOOD_L)
     + "".join(s.line(x, 410 - x * 0.025, x, 480, WOOD_D, 2) for x in range(60, 800, 90))
@@ -100,16 +166,37 @@ PROPS = {
     "zoom20": lambda: c.planks(0, 380, 800, 100, WOOD_L, False, 3) + s.rect(420, 100, 200, 300, "#4f7a52")
     + s.rect(440, 120, 160, 280, "#2d3a2d") + s.rect(120, 300, 240, 20, WOOD_M),
     "zoom21": lambda: s.path("M60 420 Q120 180 560 200 L580 260 Q200 280 160 440 Z", "#8a5a3b")
-    + s.rect(380, 170, 16, 200, WOOD_D),
-    "zoom22": lambda: s.ellipse(400, 300, 320, 120, c.ROCK) + s.ellipse(400, 300, 270, 90, SEA_M, stroke=None),
+    + "".join(s.path("M%d %d Q%d %d %d %d" % (90 + i * 20, 420 - i * 20, 160 + i * 30, 220 + i * 8, 560, 206 + i * 12),
+                     "none", stroke=WOOD_L, sw=3) for i in range(4))
+    + s.rect(380, 150, 16, 220, WOOD_D) + s.path("M396 160 L470 200 L396 240 Z", "#efe0c0", opacity=0.8)
+    + seaweed(620, 440, 50) + rock(700, 430, 60, 30, 5),
+    "zoom22": lambda: "".join(rock(400 + 300 * math.cos(a), 300 + 110 * math.sin(a), 70, 44, k)
+                              for k, a in enumerate([i * math.pi / 5 for i in range(10)]))
+    + s.ellipse(400, 300, 270, 90, SEA_M, stroke=None) + s.ellipse(360, 290, 120, 20, "#7fb3cf", stroke=None, opacity=0.6)
+    + seaweed(220, 330, 60) + seaweed(560, 320, 50) + starfish(520, 330, 26)
+    + "".join(rock(400 + 330 * math.cos(a), 300 + 120 * math.sin(a), 60, 36, k + 3)
+              for k, a in enumerate([i * math.pi / 5 + 0.3 for i in range(5)])),
     "zoom23": lambda: s.path("M100 480 Q150 200 400 220 Q650 200 700 480 Z", "#5f7a3c") + "".join(
         s.circle(x, y, 9, "#e8c547", stroke=None) for x, y in [(220, 300), (300, 250), (480, 260), (560, 320), (380, 300)]),
-    "zoom24": lambda: s.rect(180, 60, 440, 400, WOOD_M) + s.line(400, 60, 400, 460, WOOD_D, 4) + shelf(300, 180, 440),
-    "zoom25": lambda: s.rect(160, 60, 480, 240, "#a9d3e6") + s.line(400, 60, 400, 300, "#efe6d2", 14)
-    + s.rect(130, 300, 540, 30, WOOD_L),
-    "zoom26": lambda: shelf(150) + shelf(260) + s.rect(200, 80, 60, 70, "#c08c3c") + s.rect(460, 200, 50, 60, "#7a8a50"),
-    "zoom27": lambda: table_top(290) + s.rect(220, 240, 200, 60, PAPER) + s.line(320, 240, 320, 300, "#8c7a5c", 2),
-    "zoom28": lambda: s.ellipse(400, 200, 180, 190, "#f3e6a6") + s.rect(260, 370, 280, 40, "#3e3a36"),
+    "zoom24": lambda: s.rect(180, 60, 440, 400, WOOD_M) + s.rect(196, 76, 408, 368, "#6b4a30") + shelf(300, 180, 440)
+    + shelf(180, 180, 440) + "".join(s.circle(240 + i * 60, 150, 26, "#efe6d2") + s.circle(240 + i * 60, 150, 14, "#4f8fb3",
+                                                                                        stroke=None) for i in range(6))
+    + "".join(s.path("M%d 300 l-14 -60 l48 0 l-14 60 Z" % (230 + i * 90), "#c9a227") for i in range(4)),
+    "zoom25": lambda: s.rect(160, 60, 480, 240, "#a9d3e6") + s.path("M160 230 Q300 200 400 220 T640 210 L640 300 L160 300 Z",
+                                                                      "#4f8fb3", stroke=None)
+    + s.line(400, 60, 400, 300, "#efe6d2", 14) + s.line(160, 180, 640, 180, "#efe6d2", 10)
+    + s.path("M120 40 Q170 180 140 330 L100 330 L100 40 Z", "#c0392b") + s.path("M680 40 Q630 180 660 330 L700 330 L700 40 Z", "#c0392b")
+    + s.rect(90, 30, 620, 14, WOOD_D) + s.rect(130, 300, 540, 30, WOOD_L),
+    "zoom26": lambda: shelf(150) + shelf(260) + s.rect(200, 80, 60, 70, "#c08c3c") + s.rect(212, 70, 36, 12, "#6d7378")
+    + s.rect(460, 200, 50, 60, "#7a8a50") + s.rect(520, 210, 40, 50, "#c08c3c") + oil_lamp(300, 150)
+    + s.rect(600, 250, 100, 220, WOOD_D),
+    "zoom27": lambda: porthole(620, 120, 60) + table_top(290) + open_book(200, 226, 220, 64) + ink_and_quill(480, 260)
+    + oil_lamp(180, 290),
+    "zoom28": lambda: s.ellipse(400, 200, 180, 190, "#f3e6a6") + "".join(
+        s.line(220 + i * 45, 60, 220 + i * 45, 340, "#d9c77a", 3) for i in range(9)) + "".join(
+        s.path("M220 %d Q400 %d 580 %d" % (120 + i * 50, 100 + i * 50, 120 + i * 50), "none", stroke="#d9c77a", sw=3)
+        for i in range(5)) + s.ellipse(400, 200, 60, 70, "#fffbe0", stroke=None)
+    + s.rect(260, 370, 280, 40, "#3e3a36") + s.rect(300, 410, 200, 70, "#59606a"),
     "zoom29": lambda: s.path("M0 0 L800 0 L800 480 L0 480 Z", c.ROCK, stroke=None) + "".join(
         s.path("M0 %d Q400 %d 800 %d" % (y, y - 20, y + 10), "none", stroke=c.ROCK_D, sw=3) for y in (100, 200, 320))
     + s.rect(300, 40, 200, 30, c.GRASS),
@@ -117,16 +204,26 @@ PROPS = {
     "zoom32": lambda: s.rect(220, 90, 280, 290, WOOD_D) + digit_tile(*L.CLUE_DIGITS["zoom32"]),
     "zoom33": lambda: s.rect(90, 40, 16, 440, "#59606a") + digit_tile(*L.CLUE_DIGITS["zoom33"]),
     "zoom34": lambda: digit_tile(*L.CLUE_DIGITS["zoom34"]),
-    "zoom36": lambda: s.path("M0 420 Q300 220 800 300 L800 480 L0 480 Z", "#e6d3a8", stroke="#d2bd92") + c.tuft(300, 300, 2),
+    "zoom36": lambda: s.path("M0 420 Q300 220 800 300 L800 480 L0 480 Z", "#e6d3a8", stroke="#d2bd92") + c.tuft(300, 300, 2)
+    + c.tuft(560, 320, 1.6) + c.tuft(160, 380, 1.4) + "".join(
+        s.path("M%d %d q40 -10 80 0" % (100 + i * 140, 440 - (i % 2) * 30), "none", stroke="#d2bd92", sw=3) for i in range(5)),
     "zoom37": lambda: s.rect(80, 320, 640, 30, WOOD_M) + s.rect(80, 260, 640, 24, WOOD_M) + s.rect(110, 350, 20, 100, WOOD_D)
     + s.rect(670, 350, 20, 100, WOOD_D) + rope_coil(540, 312, 90),
     "zoom39": lambda: s.rect(160, 100, 480, 360, WOOD_M) + "".join(
         s.line(160, 220 + i * 120, 640, 220 + i * 120, WOOD_D, 4) + s.circle(400, 160 + i * 120, 10, BRASS) for i in range(3)),
-    "zoom41": lambda: c.dish(400, 220, 200, 0),
-    "zoom42": lambda: s.rect(200, 180, 400, 260, WOOD_M) + s.line(200, 180, 600, 440, WOOD_D, 6) + s.line(600, 180, 200, 440, WOOD_D, 6),
-    "zoom43": lambda: s.rect(140, 90, 520, 20, WOOD_D) + "".join(s.circle(220 + i * 120, 122, 10, BRASS) for i in range(4)),
-    "zoom45": lambda: s.path("M160 380 L160 160 A240 120 0 0 1 640 160 L640 380 Z", "#3e5566") + s.rect(140, 380, 520, 30, c.STONE_WALL),
-    "zoom46": lambda: shelf(160) + shelf(300),
+    "zoom41": lambda: s.rect(380, 220, 40, 260, "#8d949a"),
+    "zoom42": lambda: s.rect(200, 180, 400, 260, WOOD_M) + "".join(s.line(200, 180 + i * 52, 600, 180 + i * 52, WOOD_D, 2)
+                                                                  for i in range(1, 5))
+    + s.rect(200, 180, 400, 260, "none", stroke=WOOD_D, sw=10) + s.text(400, 330, "⚓", 60, WOOD_D)
+    + s.rect(190, 160, 420, 24, WOOD_L),
+    "zoom43": lambda: s.rect(140, 90, 520, 20, WOOD_D) + "".join(s.circle(220 + i * 120, 122, 10, BRASS) for i in range(4))
+    + s.path("M460 122 L420 150 L400 420 L540 420 L520 150 Z", "#e0b040") + s.line(470, 160, 470, 400, "#b08a20", 3)
+    + s.path("M580 122 Q600 200 590 300", "none", stroke="#c0392b", sw=14),
+    "zoom45": lambda: s.path("M160 380 L160 160 A240 120 0 0 1 640 160 L640 380 Z", "#3e5566")
+    + s.path("M190 370 L190 170 A210 100 0 0 1 610 170 L610 370 Z", "#9cc7de") + s.line(400, 80, 400, 370, "#3e5566", 8)
+    + s.rect(140, 380, 520, 30, c.STONE_WALL) + s.rect(640, 80, 60, 200, WOOD_D, opacity=0.9),
+    "zoom46": lambda: shelf(160) + shelf(300) + s.rect(180, 100, 50, 60, "#c0392b") + s.rect(240, 110, 40, 50, "#4f8fb3")
+    + s.rect(470, 240, 60, 60, "#c9a227") + s.rect(180, 250, 90, 50, WOOD_L) + s.circle(520, 120, 30, "#efe6d2"),
     "zoom51": lambda: s.rect(240, 50, 320, 380, PAPER) + s.rect(240, 50, 320, 60, RED) + calendar(),
     "zoom53": lambda: s.ellipse(400, 380, 360, 90, "#9aa0a3") + s.ellipse(400, 380, 300, 70, "none", stroke=PAPER, sw=6)
     + s.text(400, 410, "H", 80, PAPER),

@@ -380,9 +380,14 @@ def computer_symbols():
                       "d the login form, d1 passage, e mail, f the mail form, g-39 wrong choice, 40 back to f."))
     out.append(symbol("Symbol18_590", "Symbol18_590", 126, None, [126], [
         ("keeper", [pic("g71-keeper", 360, 330, frames=[1, 45], keys=[{"frame": 10}, {"frame": 44, "x": 300, "y": 352}])]),
-        ("heli", [pic("g71-heli", 200, 300, frames=[1, 126], keys=[{"frame": 50}, {"frame": 80, "x": 260, "y": 180},
-                                                                   {"frame": 126, "x": 640, "y": -40, "scale": 0.3}])]),
+        ("heli", [sym("G71Helicopter", 200, 300, name="heli", frames=[1, 126], keys=[{"frame": 50}, {"frame": 80, "x": 260, "y": 180},
+                                                                        {"frame": 126, "x": 640, "y": -40, "scale": 0.3}])]),
     ], "The escape (zoom55): 1 locks, 5 the rotor's sound, the helicopter lifts off; 126 ends the game."))
+    out.append(symbol("G71Rotor", None, 4, None, None, [
+        ("blade", [pic("g71-rotor", frames=[1, 4], keys=[{"frame": 3, "scaleX": 0.12}, {"frame": 4, "scaleX": 0.7}])])],
+        "The rotor: four frames that loop, the blade turning."))
+    out.append(symbol("G71Helicopter", layers=[("body", [pic("g71-heli")]), ("rotor", [sym("G71Rotor", 120, 30, name="rotor")])],
+                      comment="The rescue helicopter with its turning rotor."))
     return out
 
 
@@ -410,7 +415,57 @@ SCENE = {"iner1": [("dfgfdfgd_597", "HAnim")], "zoom6": [("dfghdg_22", "HAnim")]
          "iner2": [("hg_601", "RAnim")], "zoom35": [("fdg_333", "lock")], "zoom48": [("ThreeWheelDialMc71", "lock")],
          "zoom52": [("ThreeWheelButtonMc71", "lock")], "zoom38": [("ghgfcopy4_83", "dish")],
          "zoom44": [("TuneWallMc71", "wall")], "zoom54": [("ui_403", "computer")],
-         "zoom55": [("Symbol18_590", "escape")], "iner3": [("G71CluePaper", "paper", 180, 90, 1)]}
+         "zoom55": [("Symbol18_590", "escape")], "zoom41": [("G71DishIdle", "dishIdle"), ("G71DishTurned", "dishTurned")],
+         "iner3": [("G71CluePaper", "paper", 180, 90, 1)]}
+
+# The clip kind each scene symbol is a member of (its "class"; the game registers its row by symbol).
+KIND_OF = {"DropTargetMc": ["dfgfdfgd_597", "dfghdg_22", "ghgfvb_385", "KeyDoorMc71", "Symbol22_500", "Symbol22copy3_211",
+                            "yuyt_247", "fdghdfhgdh_285", "LadderSpotMc71", "fgfdgxcvx_353", "ghgfhghf_453",
+                            "ghgfhghf_431", "hg_601"],
+           "ReactionMc": ["Symbol12copy2_258", "dafdsf_456", "z1410xcx_617"],
+           "SlotBoardMc": ["yuytucopy_577", "yuytu_35"],
+           "SlotMc": ["fdgdfcopy19_42", "fdgdfcopy20_43", "fdgdfcopy18_41", "fdgdfcopy11_39", "fdgdfcopy10_36",
+                      "fdgdfcopy17_40", "hgfcopy6_440", "ghgfcopy10_446", "ghgfcopy11_447", "ghgfcopy8_445",
+                      "ghgfcopy7_444", "hgfcopy5_441", "hgfcopy4_442", "hgfcopy7_443"],
+           "DialLockMc": ["fdg_333", "cvcxb_412", "ghgfcopy4_83", "ThreeWheelDialMc71", "ThreeWheelButtonMc71"],
+           "StateViewMc": ["TuneWallMc71"], "FinalAnimMc": ["Symbol18_590"],
+           "PickupMc": [p for p, _m in L.PICKUP_SYMBOLS.values()],
+           "TakenMarkerMc": [m for _p, m in L.PICKUP_SYMBOLS.values() if m]}
+
+
+# The frames where the game's rows act, by name (a cue may stand on several frames).
+CUES = {
+    "dfgfdfgd_597": {2: "lock", 10: "unlock"},
+    "dfghdg_22": {2: "lock", 17: "blow", 44: "open", 71: "unlock"},
+    "ghgfvb_385": {2: "lock", 15: "blow", 39: "unlock"},
+    "KeyDoorMc71": {2: "lock", 14: "turn", 22: "open", 36: "unlock"},
+    "Symbol22_500": {2: "lock", 3: "unlock", 5: "lock", 40: "unlock", 42: "lock", 66: "unlock"},
+    "Symbol22copy3_211": {2: "lock", 3: "unlock", 5: "lock", 7: "unlock", 9: "lock", 10: "unlock"},
+    "yuyt_247": {2: "lock", 53: "unlock"},
+    "fdghdfhgdh_285": {2: "lock", 58: "unlock"},
+    "z1410xcx_617": {2: "lock", 22: "unlock"},
+    "LadderSpotMc71": {2: "lock", 34: "unlock"},
+    "fgfdgxcvx_353": {2: "lock", 50: "unlock"},
+    "ghgfhghf_453": {2: "lock", 16: "turn", 26: "slide", 36: "unlock", 38: "lock", 43: "unlock"},
+    "yuytucopy_577": {2: "solved"}, "yuytu_35": {2: "solved"},
+    "ghgfhghf_431": {2: "lock", 89: "unlock", 91: "lock", 146: "unlock"},
+    "hg_601": {2: "lock", 9: "unlock", 11: "lock", 18: "unlock"},
+    "Symbol18_590": {1: "lock", 5: "rotor"},
+    "fdg_333": {2: "open", 16: "unlock"}, "ThreeWheelDialMc71": {2: "open", 18: "unlock"},
+    "ThreeWheelButtonMc71": {2: "open", 18: "unlock"}, "ghgfcopy4_83": {2: "lock", 25: "unlock"},
+}
+
+
+def bind_kinds(symbols):
+    kinds = {name: cls for cls, names in KIND_OF.items() for name in names}
+    for s in symbols:
+        if s["name"] in kinds:
+            s["class"] = kinds[s["name"]]
+        if s["name"] in CUES:
+            cues = {int(k): v for k, v in s.get("cues", {}).items()}
+            cues.update(CUES[s["name"]])
+            s["cues"] = {str(k): v for k, v in sorted(cues.items())}
+    return symbols
 
 
 def hint_symbols():
@@ -457,11 +512,14 @@ def main():
     root = symbol("Game71", "Game71", 1, None, [1], [("gameMc", [sym("GameMc_71", name="gameMc")])],
                   "Game 71's module root: one frame holding the controller gameMc.")
     write_library(os.path.join(OUT, "game71_controller.json"), [root, controller()], GEN)
-    write_library(os.path.join(OUT, "game71_scenes.json"),
+    write_library(os.path.join(OUT, "game71_scenes.json"), bind_kinds(
                   scene_symbols() + reaction_symbols() + board_symbols() + lock_symbols() + computer_symbols()
-                  + [symbol("G71CluePaper", layers=[("art", [pic("g71-clue-paper")])])], GEN + " The scene clips.")
+                  + [symbol("G71CluePaper", layers=[("art", [pic("g71-clue-paper")])]),
+                     symbol("G71DishIdle", layers=[("art", [pic("g71-dish-big", 150, 20)])]),
+                     symbol("G71DishTurned", layers=[("art", [pic("g71-dish-big-turned", 150, 20)])])]),
+                  GEN + " The scene clips.")
     write_library(os.path.join(OUT, "game71_hints.json"), hint_symbols(), GEN + " The hint buttons.")
-    write_library(os.path.join(OUT, "game71_common.json"), common_symbols(),
+    write_library(os.path.join(OUT, "game71_common.json"), bind_kinds(common_symbols()),
                   GEN + " Item pictures, the slot, the fly-in, pick-ups, markers and texts.")
     print("wrote game71_controller.json, game71_scenes.json, game71_common.json")
 

@@ -374,7 +374,8 @@ def script(power_first=False):
     w.say("shot game71-computer-mail.png")
     w.tap("computer.btn_submit1", 300)
     w.used_up(38)
-    w.say("expect label gameMc zoom55", "wait 1500", "expect sound helicopter_71 1", "shot game71-escape.png",
+    w.say("expect label gameMc zoom55", "wait 1500", "expect sound helicopter_71 1", "expect playing gameMc.escape.heli.rotor",
+          "shot game71-escape.png",
           "wait 3500", "expect label gameMc cong", "shot game71-cong.png")
     return w
 

@@ -1,7 +1,7 @@
 import sys
 sys.path.insert(0, __import__('os').path.dirname(__import__('os').path.abspath(__file__)))
 import room1, close1, props
-from props import *
+from props import dial_digit
 for d in range(10): dial_digit(d)
 for f in [close1.z_shelf, close1.z_barrel, close1.z_cave, close1.z_sand, close1.z_pier, close1.z_wall, close1.z_boat,
           close1.z_crates, close1.z_door, close1.z_kite, close1.z_chest, close1.z_cairn, close1.z_launch]:

@@ -1,5 +1,6 @@
-from lib import *
-from obj1 import *
+from lib import EL, G, P, Pic, R, blob, dk, item_art
+from obj1 import (ROCK, barrel, boat_hull, cabin, cairn_base, cave_mouth, cliff, crate, cupboard_body,
+                  cupboard_door, grass_tuft, gull, pier, sand, sea, sea_chest, sitting_gull, sky, stone)
 
 def beach_background(after=False):
     out = []

@@ -143,7 +143,8 @@ for room, hs in HOT.items():
         w('| `%s` | %d | %d | %d | %d | %s |' % (n, x, y, ww, hh, note))
 
 # contraption
-from contraption import *
+from contraption import (BHIT, BOTTLE, FLAME0, FUSE, KITE_LAND, KITE_STUCK, MAT, MHIT, PAD, PIER, RHIT,
+                         ROCKET, S, SCORCH, SMOKE, X, Y, Z6, loc)
 def pt(p): return '%s, %s' % (fmt(p[0]), fmt(p[1]))
 kx, ky = KITE_STUCK
 mid = loc(540, 200)
