@@ -324,7 +324,7 @@ HINT_CARDS = {
     2: ("clue-claybox", "hint38_code"), 11: ("clue-mantel", "hint38_code"), 12: ("clue-hearth", "hint38_code"),
     13: ("clue-shutter", "hint38_code"), 15: ("clue-post", "hint38_code"), 16: ("clue-plate", "hint38_code"),
     17: ("clue-chest", "hint38_code"), 18: ("clue-drawers", "hint38_code"), 20: ("clue-tally", "hint38_code"),
-    5: ("plate-disc", "hint38_turn"),
+    5: ("plate-frame", "hint38_turn"),  # the plate's window, without the code behind it
 }
 
 
@@ -336,7 +336,7 @@ def hint_button(n):
         x0 = -250 - (len(pictures) - 1) * (size + 4) / 2
         shown = [item(it, x0 + k * (size + 4), 55, size, frames=2, mouseEnabled=False) for k, it in enumerate(pictures)]
     else:
-        scale = 0.3 if pictures == "plate-disc" else 0.55
+        scale = 0.3 if pictures == "plate-frame" else 0.55
         shown = [pic(pictures, -250, 55, frames=2, scale=scale)]
     return symbol("G38Hint%d" % n, [
         [pic("hint-card", -328, -22, frames=2)],
