@@ -13,32 +13,8 @@ import sys
 sys.path.insert(0, os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools")))
 from mvkit.pack import read_manifest  # noqa: E402
 
-
-MANIFEST = None
-
-
-def r(v):
-    return round(v, 2)
-
-
-def pic(picture, x=0, y=0, **kw):
-    d = {"picture": picture, "x": r(x), "y": r(y)}
-    d.update(kw)
-    return d
-
-
-def sym(symbol, name=None, x=0, y=0, **kw):
-    d = {"symbol": symbol, "x": r(x), "y": r(y)}
-    if name:
-        d["name"] = name
-    d.update(kw)
-    return d
-
-
-def text_at(key, cx, cy, name=None, **kw):
-    p = MANIFEST["pictures"]["text.%s.english" % key]
-    kw.setdefault("mouseEnabled", False)
-    return sym("text." + key, name, cx - p["width"] / 2, cy - p["height"] / 2, **kw)
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from hub_placements import MANIFEST, pic, r, sym, text_at  # noqa: E402
 
 
 def field(name, x, y, w, h, size=20, color="#f7efdc", align="center"):
@@ -202,10 +178,9 @@ def services():
 
 
 def main():
-    global MANIFEST
     if len(sys.argv) < 2:
         sys.exit(__doc__)
-    MANIFEST = read_manifest(sys.argv[1])
+    MANIFEST.update(read_manifest(sys.argv[1]))
     out = sys.argv[2] if len(sys.argv) > 2 else os.path.join(
         os.path.dirname(__file__), "..", "..", "assets", "hub", "clips")
     for name, content in (("economy.json", economy()), ("services.json", services())):

@@ -13,6 +13,9 @@ import sys
 sys.path.insert(0, os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools")))
 from mvkit.pack import read_manifest  # noqa: E402
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from hub_placements import MANIFEST, pic, r, sym, text_at, text_size  # noqa: E402,F401
+
 LANGS = ["english", "arabic", "danish", "french", "german", "greek", "italian", "japanese", "korean",
          "malay", "polish", "portuguese", "russian", "spanish", "swedish", "turkish", "vietnamese",
          "Chinesesimplified", "Chinesetraditional", "dutch"]
@@ -20,39 +23,6 @@ LANGS = ["english", "arabic", "danish", "french", "german", "greek", "italian", 
 # Sections: first game, last game, extra buttons in the page clip.
 SECTIONS = [(1, 20, [101, 102, 103, 104]), (21, 37, [111, 112, 113, 114]),
             (38, 70, [106, 107, 108, 109]), (71, 100, [109, 110])]
-
-
-MANIFEST = None
-
-
-def text_size(key):
-    p = MANIFEST["pictures"]["text.%s.english" % key]
-    return p["width"], p["height"]
-
-
-def r(v):
-    return round(v, 2)
-
-
-def pic(picture, x=0, y=0, **kw):
-    d = {"picture": picture, "x": r(x), "y": r(y)}
-    d.update(kw)
-    return d
-
-
-def sym(symbol, name=None, x=0, y=0, **kw):
-    d = {"symbol": symbol, "x": r(x), "y": r(y)}
-    if name:
-        d["name"] = name
-    d.update(kw)
-    return d
-
-
-def text_at(key, cx, cy, name=None, **kw):
-    """A self-localising language text centred on cx, cy."""
-    w, h = text_size(key)
-    kw.setdefault("mouseEnabled", False)
-    return sym("text." + key, name, cx - w / 2, cy - h / 2, **kw)
 
 
 def text_pic_at(key, lang, cx, cy, **kw):
@@ -325,10 +295,9 @@ def hub_root():
 
 
 def main():
-    global MANIFEST
     if len(sys.argv) < 2:
         sys.exit(__doc__)
-    MANIFEST = read_manifest(sys.argv[1])
+    MANIFEST.update(read_manifest(sys.argv[1]))
     out_dir = sys.argv[2] if len(sys.argv) > 2 else os.path.join(
         os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "hub", "clips")
     os.makedirs(out_dir, exist_ok=True)

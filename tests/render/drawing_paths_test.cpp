@@ -121,17 +121,21 @@ TEST(DrawingPaths, ShortCutsGiveThePlainPixelsFrameAfterFrame) {
     }
     if (scene == 1) list.push_back(at(dim, 0, 0, 1, 1, 0, 0.8f));
     if (scene == 2) list.push_back(at(board, 0, 0, 4, 3.2));  // a scaled picture over everything
-    SoftwareRenderer r(1600, 960);
-    r.setMaxThreads(scene == 0 ? 1 : 8);
-    for (int frame = 0; frame < 6; ++frame) {
-      SCOPED_TRACE("scene " + std::to_string(scene) + ", frame " + std::to_string(frame));
-      if (frame == 2) r.invalidate();  // a full repaint from the cached resamplings
-      if (frame >= 3) {
-        list[5].transform.tx += 13.4;                                            // moves
-        list[6].transform = list[6].transform * Affine::compose(0, 0, 1, 1, 3);  // turns
+    // At twice the stage size, and at a window's size where every picture is scaled.
+    for (auto [w, h] : {std::pair{1600, 960}, std::pair{1280, 768}}) {
+      DrawList frames = list;
+      SoftwareRenderer r(w, h);
+      r.setMaxThreads(scene == 0 ? 1 : 8);
+      for (int frame = 0; frame < 6; ++frame) {
+        SCOPED_TRACE("scene " + std::to_string(scene) + " at " + std::to_string(w) + ", frame " + std::to_string(frame));
+        if (frame == 2) r.invalidate();  // a full repaint from the cached resamplings
+        if (frame >= 3) {
+          frames[5].transform.tx += 13.4;                                              // moves
+          frames[6].transform = frames[6].transform * Affine::compose(0, 0, 1, 1, 3);  // turns
+        }
+        r.render(frames);
+        ASSERT_EQ(firstDifference(r, reference(frames, w, h)), "");
       }
-      r.render(list);
-      ASSERT_EQ(firstDifference(r, reference(list, 1600, 960)), "");
     }
   }
 }

@@ -114,3 +114,15 @@ TEST(Game38Tables, HintButtonsAndHitZonesStandInTheirViews) {
 }
 
 }  // namespace
+
+namespace {
+
+// The framework's content check over game 38's tables, rows and pack.
+TEST(Game38Content, HangsTogether) {
+  auto pack = mv::testing::Driver::loadPack(GAME38_PACK_FILE);
+  ASSERT_TRUE(pack);
+  const auto def = game38::definition(game38::moduleSettings());
+  for (const std::string& f : mv::framework::checkContent(def, game38::clipRows(), *pack)) ADD_FAILURE() << f;
+}
+
+}  // namespace

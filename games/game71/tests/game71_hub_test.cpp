@@ -362,3 +362,38 @@ TEST_F(Game71Hub, TheStartScreensTitleIsInThePlayersLanguage) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Game71Hub, HintsShowOnlyWhileTheirConditionsHold) {
+  struct Case {
+    const char* view;
+    std::vector<std::string> flags;
+    int hint;
+    bool shown;
+  };
+  const std::vector<std::string> clues{"Clue_saw1", "Clue_saw2", "Clue_saw3", "Clue_saw4"};
+  auto with = [](std::vector<std::string> a, std::vector<std::string> b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  const Case cases[] = {
+      {"zoom35", {"Clue_saw1", "Clue_saw2", "Clue_saw3"}, 7, false},  // one clue view not seen yet
+      {"zoom35", clues, 7, true},
+      {"zoom35", with(clues, {"num1_Corrected"}), 7, false},
+      {"zoom54", {"aLLClue_saw1"}, 12, false},  // the ivory board's clue still missing
+      {"zoom54", {"aLLClue_saw1", "Clue_saw6"}, 12, true},
+      {"zoom54", {"aLLClue_saw1", "Clue_saw6", "All_done"}, 12, false},
+      {"zoom52", {}, 11, false},
+      {"zoom52", {"Clue_saw5"}, 11, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.view) + " hint" + std::to_string(c.hint));
+    d.restart();
+    root().moduleHost().setModuleDir(GAME71_MODULE_DIR);
+    continueAt(c.view, c.flags);
+    EXPECT_EQ(d.visible("gameMc.hint" + std::to_string(c.hint)), c.shown);
+  }
+}
+
+}  // namespace

@@ -132,8 +132,10 @@ def log(x, y, w, h):
 
 
 PROPS = {
-    "zoom4": lambda: s.path("M200 480 L300 140 L340 140 L250 480 Z", WOOD_D) + "".join(
-        s.line(230 + i * 8, 440 - i * 50, 280 + i * 8, 440 - i * 50, WOOD_L, 8) for i in range(6)),
+    "zoom4": lambda: s.rect(420, 0, 380, 480, c.WHITE) + s.rect(420, 120, 380, 60, RED) + s.rect(420, 0, 14, 480, "#d8d0bf")
+    + s.path("M160 480 L300 120 L340 120 L220 480 Z", WOOD_D) + "".join(
+        s.line(200 + i * 20, 440 - i * 54, 262 + i * 16, 440 - i * 54, WOOD_L, 9) for i in range(7))
+    + s.line(300, 120, 420, 100, "#555555", 5) + s.rect(300, 90, 120, 10, "#555555"),
     "zoom5": lambda: log(120, 300, 520, 80) + s.path("M560 300 L640 230", "none", stroke="#a58a66", sw=16)
     + seaweed(300, 390, 40) + rock(690, 400, 50, 30, 2) + starfish(150, 420, 20),
     "zoom9": lambda: barrel(160, 330, 100, 130) + barrel(600, 330, 100, 130) + barrel(380, 320, 100, 130),
@@ -142,7 +144,11 @@ PROPS = {
     + "".join(s.line(300 + i * 40, 410, 310 + i * 40, 380, "#6d7378", 5) for i in range(6))
     + s.rect(290, 404, 220, 10, "#6d7378") + s.path("M340 400 q20 -40 40 0 q20 -30 40 0", "#c98b2b", stroke=None, opacity=0.5),
     "zoom11": lambda: s.rect(170, 60, 460, 380, WOOD_D) + shelf(220, 170, 460) + "".join(
-        s.rect(190 + i * 36, 90, 26, 130, ["#8e3b2e", "#375a7f", "#6b8e23", "#b8860b"][i % 4]) for i in range(8)),
+        s.rect(190 + i * 36, 90, 26, 130, ["#8e3b2e", "#375a7f", "#6b8e23", "#b8860b"][i % 4])
+        + s.line(194 + i * 36, 110, 212 + i * 36, 110, "#efe0c0", 2) for i in range(8))
+    + "".join(s.rect(190 + i * 50, 250 + (i % 2) * 6, 40, 110 - (i % 2) * 6, ["#375a7f", "#8e3b2e", "#b8860b"][i % 3])
+              for i in range(3)) + s.circle(560, 320, 40, BRASS) + s.circle(560, 320, 30, "#efe6d2")
+    + s.line(560, 320, 560, 298, "#2b1d14", 3) + s.line(560, 320, 576, 326, "#2b1d14", 3),
     "zoom12": lambda: s.path("M0 300 Q200 260 420 290 L800 330 L800 480 L0 480 Z", c.ROCK, stroke=c.ROCK_D)
     + s.ellipse(360, 280, 160, 54, "#9b7b4f") + "".join(
         s.line(220 + i * 28, 250 + (i % 3) * 12, 300 + i * 24, 300 - (i % 2) * 20, "#7a5f3b", 4) for i in range(10))
@@ -158,13 +164,19 @@ PROPS = {
         s.rect(140 + (i % 6) * 96, 270 + (i // 6) * 60, 90, 56, ["#4f8fb3", "#c0392b", "#efe0c0"][i % 3], opacity=0.7)
         for i in range(12)) + s.rect(80, 200, 40, 240, WOOD_D) + s.rect(700, 240, 30, 200, WOOD_D)
     + s.rrect(140, 230, 160, 60, 20, PAPER),
-    "zoom18": lambda: table_top(300) + s.rect(520, 200, 60, 100, "#59606a"),
+    "zoom18": lambda: table_top(300) + s.rect(520, 200, 60, 100, "#59606a") + s.rect(506, 190, 88, 16, "#6d7378")
+    + s.rect(190, 270, 90, 30, WOOD_L) + s.line(200, 276, 270, 276, WOOD_D, 2) + "".join(
+        s.rect(160 + i * 40, 120, 10, 60, ["#6d7378", WOOD_M, RED][i % 3]) for i in range(6))
+    + s.rect(140, 110, 260, 10, WOOD_D),
     "zoom19": lambda: s.poly([(0, 410), (800, 390), (800, 480), (0, 480)], WOOD_L)
     + "".join(s.line(x, 410 - x * 0.025, x, 480, WOOD_D, 2) for x in range(60, 800, 90))
     + lobster_pot(60, 270, 180, 150) + lobster_pot(500, 260, 180, 150) + lobster_pot(250, 290, 200, 120)
     + s.circle(720, 380, 22, RED) + s.line(700, 380, 640, 330, "#c9b894", 3),
-    "zoom20": lambda: c.planks(0, 380, 800, 100, WOOD_L, False, 3) + s.rect(420, 100, 200, 300, "#4f7a52")
-    + s.rect(440, 120, 160, 280, "#2d3a2d") + s.rect(120, 300, 240, 20, WOOD_M),
+    "zoom20": lambda: s.rect(0, 0, 800, 380, "#efe6d2", stroke=None) + c.planks(0, 380, 800, 100, WOOD_L, False, 3)
+    + s.rect(410, 90, 220, 310, WOOD_D) + s.rect(440, 120, 160, 280, "#2d3a2d") + s.rect(440, 120, 30, 280, "#4f7a52")
+    + s.rect(120, 300, 240, 20, WOOD_M) + s.rect(130, 320, 14, 60, WOOD_D) + s.rect(336, 320, 14, 60, WOOD_D)
+    + s.rect(120, 120, 180, 140, "#9cc7de") + s.line(210, 120, 210, 260, "#efe6d2", 6) + s.circle(660, 200, 30, "#c0392b")
+    + s.circle(660, 200, 16, "#efe6d2"),
     "zoom21": lambda: s.path("M60 420 Q120 180 560 200 L580 260 Q200 280 160 440 Z", "#8a5a3b")
     + "".join(s.path("M%d %d Q%d %d %d %d" % (90 + i * 20, 420 - i * 20, 160 + i * 30, 220 + i * 8, 560, 206 + i * 12),
                      "none", stroke=WOOD_L, sw=3) for i in range(4))
@@ -177,7 +189,10 @@ PROPS = {
     + "".join(rock(400 + 330 * math.cos(a), 300 + 120 * math.sin(a), 60, 36, k + 3)
               for k, a in enumerate([i * math.pi / 5 + 0.3 for i in range(5)])),
     "zoom23": lambda: s.path("M100 480 Q150 200 400 220 Q650 200 700 480 Z", "#5f7a3c") + "".join(
-        s.circle(x, y, 9, "#e8c547", stroke=None) for x, y in [(220, 300), (300, 250), (480, 260), (560, 320), (380, 300)]),
+        s.path("M%d %d l-10 -26 l10 8 l10 -8 Z" % (x, y), "#4f6a35", stroke=None)
+        for x, y in [(200, 380), (260, 320), (330, 290), (420, 280), (500, 300), (580, 360), (640, 420), (160, 440)])
+    + "".join(s.circle(x, y, 9, "#e8c547", stroke=None) + s.circle(x, y, 3, "#c98b2b", stroke=None)
+              for x, y in [(220, 300), (300, 250), (480, 260), (560, 320), (380, 300), (250, 400), (600, 400), (450, 350)]),
     "zoom24": lambda: s.rect(180, 60, 440, 400, WOOD_M) + s.rect(196, 76, 408, 368, "#6b4a30") + shelf(300, 180, 440)
     + shelf(180, 180, 440) + "".join(s.circle(240 + i * 60, 150, 26, "#efe6d2") + s.circle(240 + i * 60, 150, 14, "#4f8fb3",
                                                                                         stroke=None) for i in range(6))
@@ -209,8 +224,10 @@ PROPS = {
         s.path("M%d %d q40 -10 80 0" % (100 + i * 140, 440 - (i % 2) * 30), "none", stroke="#d2bd92", sw=3) for i in range(5)),
     "zoom37": lambda: s.rect(80, 320, 640, 30, WOOD_M) + s.rect(80, 260, 640, 24, WOOD_M) + s.rect(110, 350, 20, 100, WOOD_D)
     + s.rect(670, 350, 20, 100, WOOD_D) + rope_coil(540, 312, 90),
-    "zoom39": lambda: s.rect(160, 100, 480, 360, WOOD_M) + "".join(
-        s.line(160, 220 + i * 120, 640, 220 + i * 120, WOOD_D, 4) + s.circle(400, 160 + i * 120, 10, BRASS) for i in range(3)),
+    "zoom39": lambda: s.rect(160, 100, 480, 360, WOOD_M) + s.rect(150, 90, 500, 16, WOOD_D) + "".join(
+        s.rrect(180, 116 + i * 112, 440, 96, 6, "#c0915f") + s.circle(330, 164 + i * 112, 10, BRASS)
+        + s.circle(470, 164 + i * 112, 10, BRASS) for i in range(3))
+    + s.rrect(200, 40, 120, 56, 6, "#efe6d2") + s.rect(480, 30, 40, 66, "#4f8fb3"),
     "zoom41": lambda: s.rect(380, 220, 40, 260, "#8d949a"),
     "zoom42": lambda: s.rect(200, 180, 400, 260, WOOD_M) + "".join(s.line(200, 180 + i * 52, 600, 180 + i * 52, WOOD_D, 2)
                                                                   for i in range(1, 5))
@@ -225,8 +242,9 @@ PROPS = {
     "zoom46": lambda: shelf(160) + shelf(300) + s.rect(180, 100, 50, 60, "#c0392b") + s.rect(240, 110, 40, 50, "#4f8fb3")
     + s.rect(470, 240, 60, 60, "#c9a227") + s.rect(180, 250, 90, 50, WOOD_L) + s.circle(520, 120, 30, "#efe6d2"),
     "zoom51": lambda: s.rect(240, 50, 320, 380, PAPER) + s.rect(240, 50, 320, 60, RED) + calendar(),
-    "zoom53": lambda: s.ellipse(400, 380, 360, 90, "#9aa0a3") + s.ellipse(400, 380, 300, 70, "none", stroke=PAPER, sw=6)
-    + s.text(400, 410, "H", 80, PAPER),
+    "zoom53": lambda: s.rect(0, 250, 800, 230, c.GRASS, stroke=None) + s.ellipse(400, 380, 360, 90, "#9aa0a3")
+    + s.ellipse(400, 380, 300, 70, "none", stroke=PAPER, sw=6) + s.text(400, 410, "H", 80, PAPER) + "".join(
+        s.circle(400 + 340 * math.cos(a), 380 + 84 * math.sin(a), 8, "#e8c547") for a in [i * math.pi / 4 for i in range(8)]),
 }
 
 

@@ -282,6 +282,10 @@ struct SoftwareRenderer::Impl {
                                  layer->width, layer->height);
         pixman_image_unref(src);
         pixman_image_unref(dst);
+        // A scaled background comes out opaque to its edges; then it hides what lies below.
+        std::uint32_t all = 0xffffffffu;
+        for (std::uint32_t px : layer->pixels) all &= px;
+        layer->opaque = (all >> 24) == 0xff;
         r.layer = std::move(layer);
       }
       return r.layer.get();
@@ -430,7 +434,7 @@ struct SoftwareRenderer::Impl {
             if (const Image* layer = resampled(glowLayers[i], *glowLayers[i], p))
               glowDraws[i] = {layer, true, p.unclipped.x0, p.unclipped.y0, {}, false};
         }
-        if (p.integral && item.image->opaque && item.alpha >= 1) {
+        if (draws[i].integral && draws[i].image->opaque && item.alpha >= 1) {
           draws[i].copy = true;
           opaque[i] = p.bounds;
         }

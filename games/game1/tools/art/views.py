@@ -1,5 +1,6 @@
 import sys; sys.path.insert(0, __import__('os').path.dirname(__import__('os').path.abspath(__file__)))
 import make, re
+make.main()
 from props import PLACES, place
 # item pictures are square (a 64-unit box around their centre): give each pick-up a square box
 BOX0 = {('main1', 'pt2 (picture)'): (248, 280, 36, 36), ('main1', 'pt5 (picture)'): (310, 420, 42, 42), ('main1', 'pt7 (picture)'): (28, 342, 46, 46),
