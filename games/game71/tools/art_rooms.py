@@ -42,11 +42,7 @@ def beach(book):
     # the wreck: half a rowing boat on its side
     b += s.path("M24 330 Q40 250 190 246 L196 276 Q80 290 60 340 Z", "#8a5a3b") \
         + s.path("M40 320 Q70 270 186 262", "none", stroke=WOOD_L, sw=3) + s.rect(120, 244, 8, 70, WOOD_D)
-    # the stone scale: a beam on a post with two pans
-    b += s.rect(314, 262, 14, 96, c.ROCK_D) + s.rect(272, 262, 100, 8, WOOD_D)
-    for x in (280, 364):
-        b += s.line(x, 270, x - 10, 300, "#555", 1.5) + s.line(x, 270, x + 10, 300, "#555", 1.5) \
-            + s.ellipse(x, 302, 20, 5, BRASS)
+    # (the Stone scale is its twin clip, placed over the sand)
     # driftwood and the dune
     b += s.path("M232 420 Q300 396 370 414 L366 428 Q300 412 236 432 Z", "#a58a66")
     b += s.path("M474 320 Q520 226 626 250 Q650 290 640 320 Z", "#e6d3a8", stroke="#d2bd92")

@@ -407,7 +407,7 @@ def scale_layers(last, ends, twin=False):
 # The scene clips standing in a view: view -> [(symbol, instance name, x, y, scale)].
 SCENE = {"iner1": [("dfgfdfgd_597", "HAnim")], "zoom6": [("dfghdg_22", "HAnim")], "zoom7": [("ghgfvb_385", "HAnim")],
          "zoom8": [("KeyDoorMc71", "KAnim")], "zoom14": [("Symbol22_500", "SAnim")],
-         "main2": [("Symbol22copy3_211", "scale", 205, 178, 0.3)], "zoom15": [("yuyt_247", "BAnim")],
+         "main2": [("Symbol22copy3_211", "scale", 202, 232, 0.3)], "zoom15": [("yuyt_247", "BAnim")],
          "zoom30": [("fdghdfhgdh_285", "BAnim")], "zoom3": [("dafdsf_456", "power")],
          "zoom29": [("LadderSpotMc71", "LAnim")], "zoom49": [("fgfdgxcvx_353", "MAnim")],
          "zoom50": [("ghgfhghf_453", "KAnim")], "zoom47": [("yuytucopy_577", "pinkAnim", 190, 90, 1)],
