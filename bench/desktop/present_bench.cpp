@@ -29,6 +29,7 @@ double cpuSeconds() {
 
 struct Result {
   std::string path;
+  double openMs = 0;  // the window, its renderer and the choice of path
   double cpuPerFrameMs = 0;
   int frames = 0;
 };
@@ -41,7 +42,10 @@ Result measure(const std::shared_ptr<stage::Library>& hub, const char* present, 
   options.present = present;
   desktop::Desktop app(s, options);
   std::string error;
-  if (!app.open(&error)) {
+  const auto opening = std::chrono::steady_clock::now();
+  const bool opened = app.open(&error);
+  const double openMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - opening).count();
+  if (!opened) {
     std::fprintf(stderr, "present_bench: %s\n", error.c_str());
     std::exit(1);
   }
@@ -57,7 +61,7 @@ Result measure(const std::shared_ptr<stage::Library>& hub, const char* present, 
     if (frames == 30 + seconds * 30) app.lifecycle().exit(0);
   });
   app.run();
-  return {std::string(app.presentPath()), (cpuSeconds() - startCpu) * 1000 / (seconds * 30), seconds * 30};
+  return {std::string(app.presentPath()), openMs, (cpuSeconds() - startCpu) * 1000 / (seconds * 30), seconds * 30};
 }
 
 }  // namespace
@@ -77,8 +81,8 @@ int main(int argc, char** argv) {
               seconds, memcpyMs);
   for (const char* present : {"auto", "texture", "surface"}) {
     Result r = measure(*hub, present, seconds);
-    std::printf("  %-8s -> %-15s %6.2f ms CPU a frame over %d frames\n", present, r.path.c_str(), r.cpuPerFrameMs,
-                r.frames);
+    std::printf("  %-8s -> %-15s %6.2f ms CPU a frame over %d frames, window opened in %.0f ms\n", present,
+                r.path.c_str(), r.cpuPerFrameMs, r.frames, r.openMs);
   }
   return 0;
 }

@@ -1,14 +1,16 @@
 // The software compositor on a busy scene at twice the stage size (1600 x 960): a full frame, an
-// unchanged frame and a small animation. A plain cairo compositor of the same scene is measured
-// beside it, because the renderer keeps whichever of the two is faster.
+// unchanged frame and a small animation. Beside it, the anchors: a memcpy of the frame, a plain
+// pixman draw of the same pictures (every one over the one below) and cairo's compositor.
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 
 #include <cmath>
+#include <cstring>
 #include <random>
 
 #include "mv/stage/software_renderer.hpp"
 #include "mv/stage/text_raster.hpp"
+#include "mv/testing/plain_compositor.hpp"
 
 namespace mv::stage {
 namespace {
@@ -127,6 +129,22 @@ void BM_SmallAnimation(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SmallAnimation)->Unit(benchmark::kMicrosecond);
+
+void BM_MemcpyOfAFrame(benchmark::State& state) {
+  std::vector<std::uint32_t> from(static_cast<std::size_t>(kWidth * kHeight), 0x11223344u), to(from.size());
+  for (auto _ : state) {
+    std::memcpy(to.data(), from.data(), from.size() * 4);
+    benchmark::DoNotOptimize(to.data());
+  }
+}
+BENCHMARK(BM_MemcpyOfAFrame)->Unit(benchmark::kMillisecond);
+
+// The same pictures drawn plainly with pixman on one thread: no short cuts, no caches.
+void BM_FullFramePlainPixman(benchmark::State& state) {
+  const DrawList& list = scene();
+  for (auto _ : state) benchmark::DoNotOptimize(testing::drawPlainly(list, kWidth, kHeight).data());
+}
+BENCHMARK(BM_FullFramePlainPixman)->Unit(benchmark::kMillisecond);
 
 // The same full frame through cairo's image compositor.
 void BM_FullFrameCairo(benchmark::State& state) {

@@ -144,6 +144,12 @@ int main(int argc, char** argv) {
     };
     table.add(c);
   };
+  // The script's screenshots are not the program's work: they are skipped, and nothing is written.
+  for (testing::CommandTable* t : {&table}) {
+    testing::Command shot = *t->find("shot");
+    shot.run = [](testing::RunContext&, const std::vector<std::string>&) {};
+    t->add(shot);
+  }
   for (const auto& c : std::vector<testing::Command>(table.commands()))
     if (c.name.rfind("expect", 0) != 0 && c.name != "shot") wrap(c.name.c_str(), c.name == "wait" || c.name == "frames");
 
@@ -207,6 +213,7 @@ int main(int argc, char** argv) {
   v.start(hub::testing::hubSetup());
   testing::RunContext vctx{v};
   testing::CommandTable plain = testing::CommandTable::standard();
+  plain.add(*table.find("shot"));
   stage::SoftwareRenderer one(1600, 960);
   one.setMaxThreads(1);
   std::vector<double> ratios;

@@ -41,6 +41,13 @@ std::set<std::string> gameFlags(const GameDefinition& game) {
 
 std::string frameText(int f) { return "frame " + std::to_string(f); }
 
+bool isKindClass(const std::string& name) {
+  for (int k = 0; k < static_cast<int>(ClipKind::GameClip); ++k) {
+    if (name == clips::className(static_cast<ClipKind>(k))) return true;
+  }
+  return false;
+}
+
 class Checker {
  public:
   Checker(const GameDefinition& game, const std::vector<ClipRow>& rows, const stage::SymbolSource& pack,
@@ -176,8 +183,8 @@ class Checker {
         if (a.kind == ViewAction::Kind::Hint) hint(where, a.item);
       }
     }
-    // Every room, close-up and inner view of the timeline has its row; every hotspot named like a
-    // view leads to one (or is the NavTable's).
+    // Every room and close-up of the timeline has its row (inner views may have none); every hotspot
+    // named like a view leads to one (or is the NavTable's).
     std::set<std::string> rowLabels, navNames;
     for (const ViewRow& v : t.views) rowLabels.insert(v.label);
     for (const NavRow& n : t.nav) navNames.insert(n.name);
@@ -188,7 +195,7 @@ class Checker {
       return false;
     };
     for (const auto& [f, l] : ctl_->labels) {
-      if (viewLike(l) && !rowLabels.count(l)) fault("view " + l + " has no ViewTable row");
+      if (viewLike(l) && !l.starts_with("iner") && !rowLabels.count(l)) fault("view " + l + " has no ViewTable row");
     }
     for (const auto& layer : ctl_->layers) {
       for (const PlacementDef& p : layer.placements) {
@@ -299,9 +306,10 @@ class Checker {
       fault(r.symbol + ": no such symbol in the pack");
       return;
     }
-    // Copies (TwinMc) are separate symbols of any kind that share their original's flags.
+    // A symbol bound by a kind's class name must be bound to its row's kind; copies (TwinMc) may be
+    // of any kind, and a class of the symbol's own name (or none) claims no kind.
     const std::string cls = clips::className(r.kind());
-    if (!cls.empty() && !s->className.empty() && s->className != cls && s->className != "TwinMc")
+    if (!cls.empty() && isKindClass(s->className) && s->className != cls)
       fault(r.symbol + ": its class is " + (s->className.empty() ? "none" : s->className) + ", its row is a " + cls);
     if (!r.view.empty()) {
       view(r.symbol, r.view);

@@ -8,49 +8,13 @@ centred on the places assets/hub/art/PICTURES.md gives.
 """
 import json
 import os
-import struct
 import sys
 
+sys.path.insert(0, os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools")))
+from mvkit.pack import read_manifest  # noqa: E402
 
-def read_manifest(pack):
-    data = open(pack, "rb").read()
-    count = struct.unpack("<I", data[8:12])[0]
-    off = 16
-    for _ in range(count):
-        length = struct.unpack("<I", data[off:off + 4])[0]
-        name = data[off + 4:off + 4 + length].decode()
-        start, size = struct.unpack("<QQ", data[off + 4 + length:off + 20 + length])
-        off += 20 + length
-        if name == "library.json":
-            return json.loads(data[start:start + size])
-    sys.exit("no manifest in " + pack)
-
-
-MANIFEST = None
-
-
-def r(v):
-    return round(v, 2)
-
-
-def pic(picture, x=0, y=0, **kw):
-    d = {"picture": picture, "x": r(x), "y": r(y)}
-    d.update(kw)
-    return d
-
-
-def sym(symbol, name=None, x=0, y=0, **kw):
-    d = {"symbol": symbol, "x": r(x), "y": r(y)}
-    if name:
-        d["name"] = name
-    d.update(kw)
-    return d
-
-
-def text_at(key, cx, cy, name=None, **kw):
-    p = MANIFEST["pictures"]["text.%s.english" % key]
-    kw.setdefault("mouseEnabled", False)
-    return sym("text." + key, name, cx - p["width"] / 2, cy - p["height"] / 2, **kw)
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from hub_placements import MANIFEST, pic, r, sym, text_at  # noqa: E402
 
 
 def field(name, x, y, w, h, size=20, color="#f7efdc", align="center"):
@@ -214,10 +178,9 @@ def services():
 
 
 def main():
-    global MANIFEST
     if len(sys.argv) < 2:
         sys.exit(__doc__)
-    MANIFEST = read_manifest(sys.argv[1])
+    MANIFEST.update(read_manifest(sys.argv[1]))
     out = sys.argv[2] if len(sys.argv) > 2 else os.path.join(
         os.path.dirname(__file__), "..", "..", "assets", "hub", "clips")
     for name, content in (("economy.json", economy()), ("services.json", services())):

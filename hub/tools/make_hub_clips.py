@@ -8,8 +8,13 @@ texts change, then rebuild.
 """
 import json
 import os
-import struct
 import sys
+
+sys.path.insert(0, os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools")))
+from mvkit.pack import read_manifest  # noqa: E402
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from hub_placements import MANIFEST, pic, r, sym, text_at, text_size  # noqa: E402,F401
 
 LANGS = ["english", "arabic", "danish", "french", "german", "greek", "italian", "japanese", "korean",
          "malay", "polish", "portuguese", "russian", "spanish", "swedish", "turkish", "vietnamese",
@@ -18,53 +23,6 @@ LANGS = ["english", "arabic", "danish", "french", "german", "greek", "italian", 
 # Sections: first game, last game, extra buttons in the page clip.
 SECTIONS = [(1, 20, [101, 102, 103, 104]), (21, 37, [111, 112, 113, 114]),
             (38, 70, [106, 107, 108, 109]), (71, 100, [109, 110])]
-
-
-def read_manifest(pack):
-    data = open(pack, "rb").read()
-    count = struct.unpack("<I", data[8:12])[0]
-    off = 16
-    for _ in range(count):
-        length = struct.unpack("<I", data[off:off + 4])[0]
-        name = data[off + 4:off + 4 + length].decode()
-        start, size = struct.unpack("<QQ", data[off + 4 + length:off + 20 + length])
-        off += 20 + length
-        if name == "library.json":
-            return json.loads(data[start:start + size])
-    sys.exit("no manifest in " + pack)
-
-
-MANIFEST = None
-
-
-def text_size(key):
-    p = MANIFEST["pictures"]["text.%s.english" % key]
-    return p["width"], p["height"]
-
-
-def r(v):
-    return round(v, 2)
-
-
-def pic(picture, x=0, y=0, **kw):
-    d = {"picture": picture, "x": r(x), "y": r(y)}
-    d.update(kw)
-    return d
-
-
-def sym(symbol, name=None, x=0, y=0, **kw):
-    d = {"symbol": symbol, "x": r(x), "y": r(y)}
-    if name:
-        d["name"] = name
-    d.update(kw)
-    return d
-
-
-def text_at(key, cx, cy, name=None, **kw):
-    """A self-localising language text centred on cx, cy."""
-    w, h = text_size(key)
-    kw.setdefault("mouseEnabled", False)
-    return sym("text." + key, name, cx - w / 2, cy - h / 2, **kw)
 
 
 def text_pic_at(key, lang, cx, cy, **kw):
@@ -337,10 +295,9 @@ def hub_root():
 
 
 def main():
-    global MANIFEST
     if len(sys.argv) < 2:
         sys.exit(__doc__)
-    MANIFEST = read_manifest(sys.argv[1])
+    MANIFEST.update(read_manifest(sys.argv[1]))
     out_dir = sys.argv[2] if len(sys.argv) > 2 else os.path.join(
         os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "hub", "clips")
     os.makedirs(out_dir, exist_ok=True)

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <climits>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "mv/desktop/display_start.hpp"
@@ -40,6 +41,19 @@ bool rendersInSoftware(SDL_Renderer* renderer) {
   for (const char* soft : {"llvmpipe", "softpipe", "swrast", "software"})
     if (lower.find(soft) != std::string::npos) return true;
   return false;
+}
+
+// Without a GPU device node OpenGL can only be a software rasteriser, so the window surface is
+// chosen without paying for OpenGL's set-up first (a large part of the start-up on such machines).
+bool noGpuDevice() {
+#if defined(__linux__)
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec))
+    if (e.path().filename().string().rfind("renderD", 0) == 0) return false;
+  return !std::filesystem::exists("/dev/nvidia0", ec);
+#else
+  return false;
+#endif
 }
 
 }  // namespace
@@ -96,7 +110,7 @@ bool Desktop::open(std::string* error) {
                               size.width, size.height, SDL_WINDOW_RESIZABLE);
   if (!s.window) return fail("cannot open the window");
   keepMinimumSize(s.window);
-  if (options_.present != "surface") {
+  if (options_.present == "texture" || (options_.present == "auto" && !noGpuDevice())) {
     s.sdlRenderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!s.sdlRenderer) s.sdlRenderer = SDL_CreateRenderer(s.window, -1, 0);
     if (!s.sdlRenderer) return fail("cannot create a renderer");

@@ -56,7 +56,9 @@ TEST_F(PlayerTest, InventoryColumnIsAWindowOverTwelveItems) {
   stage::Rect last = d.bounds(slot(12));
   EXPECT_LE(last.bottom(), 446);  // above the down tab
   d.shot("inventory-12-bottom.png");
-  // The HUD keeps its taps over a scrolled column.
+  // The HUD lies above the column and keeps its taps over a scrolled column.
+  stage::Clip& game = d.clip("gameMc");
+  EXPECT_GT(game.getChildIndex(d.get("gameMc.sharebtn")), game.getChildIndex(d.get("gameMc.mcContent")));
   d.tapPoint("gameMc.sharebtn");
   d.tapPoint("gameMc.menubtn.MainMeneumc");
   // A further step changes nothing; one up shows slot 7 again.

@@ -121,18 +121,46 @@ TEST(DrawingPaths, ShortCutsGiveThePlainPixelsFrameAfterFrame) {
     }
     if (scene == 1) list.push_back(at(dim, 0, 0, 1, 1, 0, 0.8f));
     if (scene == 2) list.push_back(at(board, 0, 0, 4, 3.2));  // a scaled picture over everything
-    SoftwareRenderer r(1600, 960);
-    r.setMaxThreads(scene == 0 ? 1 : 8);
-    for (int frame = 0; frame < 6; ++frame) {
-      SCOPED_TRACE("scene " + std::to_string(scene) + ", frame " + std::to_string(frame));
-      if (frame == 2) r.invalidate();  // a full repaint from the cached resamplings
-      if (frame >= 3) {
-        list[5].transform.tx += 13.4;                                            // moves
-        list[6].transform = list[6].transform * Affine::compose(0, 0, 1, 1, 3);  // turns
+    // At twice the stage size, and at a window's size where every picture is scaled.
+    for (auto [w, h] : {std::pair{1600, 960}, std::pair{1280, 768}}) {
+      DrawList frames = list;
+      SoftwareRenderer r(w, h);
+      r.setMaxThreads(scene == 0 ? 1 : 8);
+      for (int frame = 0; frame < 6; ++frame) {
+        SCOPED_TRACE("scene " + std::to_string(scene) + " at " + std::to_string(w) + ", frame " + std::to_string(frame));
+        if (frame == 2) r.invalidate();  // a full repaint from the cached resamplings
+        if (frame >= 3) {
+          frames[5].transform.tx += 13.4;                                              // moves
+          frames[6].transform = frames[6].transform * Affine::compose(0, 0, 1, 1, 3);  // turns
+        }
+        r.render(frames);
+        ASSERT_EQ(firstDifference(r, reference(frames, w, h)), "");
       }
-      r.render(list);
-      ASSERT_EQ(firstDifference(r, reference(list, 1600, 960)), "");
     }
+  }
+}
+
+// Glows are the renderer's own, so here a renderer that keeps its caches over frames is compared
+// with a fresh one drawing each frame once, straight from the pictures.
+TEST(DrawingPaths, CachedResamplingsOfGlowingPicturesDrawAsAFreshRenderer) {
+  std::mt19937 rng(5);
+  auto uni = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
+  DrawList list{at(opaqueImage(1600, 960, 9), 0, 0)};
+  for (int i = 0; i < 12; ++i) {
+    DrawItem it = at(blob(static_cast<int>(uni(60, 220)), static_cast<int>(uni(60, 220)), 0x3377aa), uni(0, 700),
+                     uni(0, 400), uni(0.7, 1.4), uni(0.7, 1.4), uni(-40, 40), i % 3 == 0 ? 0.7f : 1.0f);
+    if (i % 2 == 0) it.glow = InnerGlow{0xffcc2200, 6, i % 4 == 0 ? 1.0 : 0.6};
+    list.push_back(it);
+  }
+  SoftwareRenderer kept(1600, 960);
+  for (int frame = 0; frame < 5; ++frame) {
+    SCOPED_TRACE("frame " + std::to_string(frame));
+    if (frame == 2) kept.invalidate();
+    if (frame >= 3) list[3].transform.tx += 7.5;
+    kept.render(list);
+    SoftwareRenderer fresh(1600, 960);
+    fresh.render(list);
+    ASSERT_EQ(firstDifference(kept, std::vector<std::uint32_t>(fresh.pixels(), fresh.pixels() + 1600 * 960)), "");
   }
 }
 

@@ -15,6 +15,9 @@ def furniture(frames):
             ("timeText", [text("timeText", 114, 9, 67, 22, 16, LIGHT, frames=frames)]),
             ("txtCoins", [text("txtCoins", 218, 9, 67, 22, 16, LIGHT, frames=frames)]),
             ("txtObject", [text("txtObject", 314, 9, 262, 22, 15, DARK, frames=frames)]),
+            # the inventory under the buttons, which stay on top of its column
+            ("mcContent", [sym("FwInventory", 679, 70, name="mcContent", frames=frames)]),
+            ("mcScrollbar", [sym("ScrollbarMc", 787, 76, name="mcScrollbar", frames=frames)]),
             ("pausebut", [sym("FwPauseButton", 4, 2, name="pausebut", frames=frames)]),
             ("btnMute", [sym("FwMuteButton", 44, 2, name="btnMute", frames=frames)]),
             ("lang", [sym("LangButtonMc", 604, 2, name="langbtn", frames=frames)]),
@@ -22,8 +25,6 @@ def furniture(frames):
             ("rate", [sym("RatingButtonMc", 682, 2, name="ratebtn", frames=frames)]),
             ("share", [sym("ShareButtonMc", 721, 2, name="sharebtn", frames=frames)]),
             ("menu", [sym("MainMenuButtonMc", 760, 2, name="menubtn", frames=frames)]),
-            ("mcContent", [sym("FwInventory", 679, 70, name="mcContent", frames=frames)]),
-            ("mcScrollbar", [sym("ScrollbarMc", 787, 76, name="mcScrollbar", frames=frames)]),
             ("pauseMc", [sym("PausePanelMc", name="pauseMc", frames=frames)])]
 
 

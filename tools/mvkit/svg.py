@@ -32,6 +32,13 @@ def lighter(h, k=0.35):
     return hexc(r + (255 - r) * k, g_ + (255 - g_) * k, b + (255 - b) * k)
 
 
+def mix(a, b, t):
+    """The colour a fraction t of the way from a to b."""
+    ra, ga, ba = rgb(a)
+    rb, gb, bb = rgb(b)
+    return hexc(ra + (rb - ra) * t, ga + (gb - ga) * t, ba + (bb - ba) * t)
+
+
 def outline(fill):
     return darker(fill, 0.62)
 

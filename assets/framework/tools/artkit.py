@@ -6,10 +6,8 @@ shapes and the palette come from the shared kit (tools/mvkit).
 """
 import math
 
-from mvkit.palette import (WOOD_D, WOOD_M, WOOD_L, SEA_D, SEA_M, SEA_L, SAND, PAPER, BRASS, RED,  # noqa: F401
-                           GREEN, INK, FRAME_WOOD, FRAME_WOOD_D, WELL, FONT)
-from mvkit.svg import (darker, lighter, outline, f, attrs, rect, circle, ellipse, path, line, poly, g,  # noqa: F401
-                       text, star_pts, rrect_path, rrect, shadow, Book)
+from mvkit.palette import BRASS, PAPER, SEA_D, WELL, WOOD_M
+from mvkit.svg import circle, darker, f, lighter, line, path, poly, rrect, rrect_path, shadow
 
 
 # ---------------------------------------------------------------- house pieces

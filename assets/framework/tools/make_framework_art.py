@@ -14,8 +14,12 @@ sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.normpath(os.path.join(HERE, "..", "..", "..", "tools")))
 sys.path.insert(0, HERE)
-from artkit import *  # noqa: F401,F403,E402
-from artkit import Book, rrect_path, star_pts  # noqa: E402
+from mvkit.palette import (BRASS, FRAME_WOOD, GREEN, INK, PAPER, RED, SAND, SEA_D, SEA_L, SEA_M,  # noqa: E402
+                           WOOD_D)
+from mvkit.svg import (Book, circle, darker, ellipse, f, lighter, line, path, poly, rect, rrect,  # noqa: E402
+                       rrect_path, shadow, star_pts, text)
+from artkit import (arrow_icon, bulb, close_icon, coin, dark_well, header_band, house_icon, panel,  # noqa: E402
+                    paper_well, pill_button, play_icon, restart_icon, round_button, speaker, sq_button, waves)
 
 # ---------------------------------------------------------------- the fixed layout (stage units)
 HUD_H = 40

@@ -3,7 +3,6 @@
 
 #include "game21/ring_puzzle.hpp"
 #include "game21/settings.hpp"
-#include "game21/start_words.hpp"
 #include "mv/stage/stage.hpp"
 
 namespace game21 {
@@ -38,7 +37,6 @@ std::unique_ptr<fw::ModuleRoot> createGame21Module(
     const std::vector<std::shared_ptr<const mv::stage::SymbolSource>>& libraries) {
   fw::clips::registerClips(context.stage->registry(), clipRows(), context.scope);
   fw::clips::registerClip<RingPuzzleMc>(context.stage->registry(), ringRow(), context.scope);
-  context.stage->registry().registerClass("StartWordsMc", [] { return std::make_unique<StartWordsMc>(); }, context.scope);
   fw::ModuleDeclaration decl;
   decl.gameNumber = kGameNumber;
   decl.rootSymbol = "Game21";

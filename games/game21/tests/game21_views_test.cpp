@@ -79,6 +79,35 @@ TEST(Drops, AnItemBesideItsZoneOrOnAnotherTargetGoesBackAndChangesNothing) {
   }
 }
 
+TEST(Records, AHostileSavedGameOpensInTheStudyWithoutWhatItCannotHold) {
+  struct Case {
+    const char* label;
+    mv::amf::Value slot;
+  };
+  const std::vector<Case> cases{
+      {"zoom99", mv::amf::Array::create({true, true, static_cast<std::int32_t>(99), "i99"})},
+      {"iner2", mv::amf::Array::create({true, true, "seven", 3})},
+      {"cong", mv::amf::Array::create({true})},
+      {"", "not a slot"},
+  };
+  for (const Case& c : cases) {
+    Game g;
+    auto record = mv::amf::Object::create();
+    record->set("saved", "saved");
+    record->set("labelname", c.label);
+    record->set("inven1", c.slot);
+    record->set("puzzlesolved1", "yes");
+    record->set("timeCount", -40);
+    g.hub.records[21] = record;
+    g.open();
+    g.continueGame();
+    EXPECT_EQ(g.label(), "main1") << c.label;
+    for (int item : g.items()) EXPECT_TRUE(item >= 1 && item <= 18) << c.label << " holds item " << item;
+    g.go("zoom3");
+    EXPECT_EQ(g.label(), "zoom3") << "the game goes on";
+  }
+}
+
 TEST(Rooms, TheLeverAndTheCupStandInTheirRoomsButAreTakenOnlyUpClose) {
   Game g;
   g.newGame();

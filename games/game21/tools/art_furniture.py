@@ -1,6 +1,7 @@
 """The old house's furniture, drawn into boxes (x, y, w, h) in stage units, so that a room and its
 close-ups draw the same thing at two sizes."""
-from kit import *  # noqa: F401,F403
+import math
+from kit import BLUE, BRASS, C, DARKWOOD, G, GREEN, INK, IRON, L, P, PAPER, R, RED, WOOD, dk, lg, lt, rad, rnd
 
 
 def door(x, y, w, h, col=WOOD[0], keyhole=True):

@@ -1,6 +1,7 @@
 """The eighteen items, each drawn around its centre in a 64 x 64 box (the slot, the fly-in and the
 scenery all show these pictures)."""
-from kit import *  # noqa: F401,F403
+import math
+from kit import BLUE, BRASS, C, EL, G, GREEN, IRON, L, P, PAPER, R, RED, T, dk, draw, lt, rad
 
 ITEM_NAMES = {1: "lever", 2: "note-pad", 3: "cup-red", 4: "chain", 5: "cup-blue", 6: "cup-green", 7: "cup-yellow",
               8: "key-iron", 9: "clue-paper", 10: "puzzle-green", 11: "puzzle-blue", 12: "knob", 13: "hand-glove",

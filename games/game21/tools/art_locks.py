@@ -1,6 +1,7 @@
 """The dial locks: the dial's nine digits, and each lock's body (its open inside) and its door,
 which swings open on its left hinge. A door shows its code painted in the dial windows."""
-from kit import *  # noqa: F401,F403
+from kit import (BRASS, C, DARKWOOD, GREEN, INK, IRON, L, P, PAPER, R, RED, T, WOOD, dk, draw, lg, lt, rg,
+                 screw)
 from layout import LOCKS
 
 DIAL_W, DIAL_H, DIAL_GAP = 46, 58, 10

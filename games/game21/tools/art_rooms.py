@@ -1,6 +1,9 @@
 """The four rooms of the old house; every hotspot of layout.HOTSPOTS lies over the thing it names."""
-from kit import *  # noqa: F401,F403
-from art_furniture import *  # noqa: F401,F403
+from kit import (BLUE, BRASS, C, DARKWOOD, INK, IRON, L, P, PAPER, R, RED, WOOD, dk, draw, floor, light, lt,
+                 room_wall, vignette, wallpaper)
+from art_furniture import (bookshelf, casket, chest_of_drawers, cupboard, desk, door, hatch, jar, locker,
+                           panel, picture_frame, plant, shelf, stove, strongbox, table, toolwall, trunk,
+                           wall_safe, window, workbench)
 from layout import HOTSPOTS
 
 def box(room, name):
@@ -28,7 +31,7 @@ def study():
     out += strongbox(x, y + 10, w, h - 10)
     x, y, w, h = H("main4")
     out += hatch(x, y, w, h)
-    out.append(R(574, 192, 86, 86, DARKWOOD[0], stroke=dk(DARKWOOD[0]), sw=2, rx=3))  # the panel's recess in the wall
+    out.append(R(543, 191, 100, 112, DARKWOOD[0], stroke=dk(DARKWOOD[0]), sw=2, rx=3))  # the panel's recess in the wall
     out += [light(), vignette()]
     return out
 

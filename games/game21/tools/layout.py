@@ -33,7 +33,7 @@ ROOM_ITEMS = {"main1": [("pt1", 1, 258, 288, 56)], "main2": [("pt17", 17, 300, 3
               "main3": [("pt7", 7, 290, 312, 40)]}
 # Scene clips standing in rooms: (instance, symbol, x, y, scale) of the instance; the panel's art
 # starts at (200, 70) of its clip, the lid's at (160, 120).
-ROOM_CLIPS = {"main1": [("cmc", "SequenceTwinMc", 518, 175, 0.3)], "main4": [("cmc", "JewelLidTwin", 358, 138, 0.35)]}
+ROOM_CLIPS = {"main1": [("cmc", "SequenceTwinMc", 488, 175, 0.3)], "main4": [("cmc", "JewelLidTwin", 358, 138, 0.35)]}
 
 # Which room each close-up belongs to (its ground), and its surface.
 ZOOMS = {

@@ -64,8 +64,6 @@ for name, picture in (("RingButtonOuter", "ring-button-outer"), ("RingButtonInne
 TEXT_KEYS = ["title", "instructions"] + ["hint%d" % n for n in range(1, 17)]
 for key in TEXT_KEYS:
     common.append(symbol("Words_" + key, "LangFrameMc", layers=[("words", [sym("text." + key, mouseEnabled=False)])]))
-# The start screen stands before the hub hands over its language; its title looks again.
-common.append(symbol("StartWords_title", "StartWordsMc", layers=[("words", [sym("text.title", mouseEnabled=False)])]))
 
 
 def words(key, x, y, **kw):
@@ -288,7 +286,7 @@ ROOM_PICTURES = {"main1": "room-study", "main2": "room-kitchen", "main3": "room-
 INNER_GROUNDS = {"iner6": "inner-puzzle-eleven", "iner10": "inner-clue-paper", "iner11": "inner-puzzle-ten"}
 ZOOM_CLIPS = {
     "zoom2": [sym("LeverDeviceMc", name="lmc")], "zoom11": [sym("KeyBoxMc", name="dmc")], "zoom15": [sym("KnobDeviceMc", name="dmc")],
-    "zoom17": [sym("SequencePanelMc", name="cmc")], "zoom18": [sym("SequenceCloseMc", -80, -50, name="cmc", scale=1.3)],
+    "zoom17": [sym("SequencePanelMc", name="cmc")], "zoom18": [sym("SequenceCloseMc", -25, -35, name="cmc", scale=1.1)],
     "zoom19": [sym("Lock8Twin", name="lock8")], "zoom20": [sym("Lock5StateMc", 190, 79, name="smc", scale=0.55)],
     "zoom22": [sym("ExitDoorMc", name="dmc"), pic("exit-bar", 160, 150, name="bg")],
     "zoom23": [sym("Drawer%dMc" % k, 250, 120 + 110 * (k - 1), name="drawer%d" % k) for k in range(1, 4)],
@@ -333,7 +331,7 @@ for label, f in FRAMES.items():
         n = HINT_VIEWS[label]
         s.append(sym("HintCard%d" % n, 630, 70, name="hint%d" % n))
 
-views[1] += [pic("screen-start"), sym("StartWords_title", 100, 40, name="gametitle", mouseEnabled=False),
+views[1] += [pic("screen-start"), words("title", 100, 40, name="gametitle"),
              *screen.start_buttons()]
 views[11] += [pic("screen-start"), screen.instructions_panel(), words("title", 200, 58, scale=0.5),
               words("instructions", 90, 140, name="instructions"),

@@ -39,7 +39,7 @@ std::vector<ClipRow> boardRows() {
   for (std::size_t k = 0; k < symbolSockets.size(); ++k)
     rows.push_back(socket(symbolSockets[k], "zoom13", "dinkhit" + std::to_string(k + 1), {}));
   ClipRow symbols = board("jfgcopy_266", "zoom13", "dinksolved1");
-  symbols.effects = {FX::hideHint(2, 14)};
+  symbols.effects = {FX::hideHint("done", 14)};
   rows.push_back(symbols);
   ClipRow symbolsCopy = board("jfg_132", "main2", "dinksolved1");
   symbolsCopy.acting = false;
@@ -51,8 +51,8 @@ std::vector<ClipRow> boardRows() {
   for (std::size_t k = 0; k < keySockets.size(); ++k) {
     const std::string n = std::to_string(k + 1);
     rows.push_back(socket(keySockets[k].first, "zoom29", "kinkhit" + n,
-                          {FX::unlock(7), FX::at(7, FX::Kind::PlaySibling, "b" + n)}));
-    rows.push_back(socket(keySockets[k].second, "zoom29", "kinkhit" + n, {FX::sound(2, "slide"), FX::unlock(7)}));
+                          {FX::unlock("turned"), FX::at("turned", FX::Kind::PlaySibling, "b" + n)}));
+    rows.push_back(socket(keySockets[k].second, "zoom29", "kinkhit" + n, {FX::sound("slide", "slide"), FX::unlock("out")}));
   }
   ClipRow keys = board("ороп_223", "zoom29", "kinksolved1");
   keys.as<kind::SlotBoard>().doneFlag = "Clue_saw9";
@@ -62,7 +62,7 @@ std::vector<ClipRow> boardRows() {
   const std::vector<const char*> claySockets{"hfhf_310", "hfhfcopy_308", "hfhfcopy2_312", "hfhfcopy3_311",
                                              "hfhfcopy4_313"};
   for (std::size_t k = 0; k < claySockets.size(); ++k)
-    rows.push_back(socket(claySockets[k], "iner1", "cinkhit" + std::to_string(k + 1), {FX::lock(2), FX::unlock(7)}));
+    rows.push_back(socket(claySockets[k], "iner1", "cinkhit" + std::to_string(k + 1), {FX::lock("press"), FX::unlock("pressed")}));
   ClipRow clay = member(kind::ClickOpen{}, "uiyu_306", "iner1");
   auto& clayCfg = clay.as<kind::ClickOpen>();
   clayCfg.click.opener = "mc";
@@ -78,7 +78,7 @@ std::vector<ClipRow> boardRows() {
     c.stop();
     if (c.flag("cinksolved1")) c.gotoAndStop(c.frameOf("done"));
   };
-  clay.effects = {open, FX::lock(3), FX::unlock(8), FX::hideHint(8, 1)};
+  clay.effects = {open, FX::lock("a1"), FX::unlock("full"), FX::hideHint("full", 1)};
   rows.push_back(clay);
 
   // Coin board: each coin's picture shows once placed; complete, the drawer holds Key 40.
@@ -87,7 +87,7 @@ std::vector<ClipRow> boardRows() {
   coinsCfg.slotsShownWhenFilled = true;
   coinsCfg.prefix = "binkhit";
   coinsCfg.count = 4;
-  coins.effects = {FX::hideHint(2, 19)};
+  coins.effects = {FX::hideHint("done", 19)};
   coins.rewards = {{"oc", 40, "key_taken4", {}, {}}};
   rows.push_back(coins);
   return rows;

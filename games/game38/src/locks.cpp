@@ -40,12 +40,15 @@ ClipRow dialLock(const DialLock& l) {
   return r;
 }
 
-// Opening with the input locked from frame 2 to `unlock` and the drawer's slide.
-std::vector<FX> sliding(int unlock, int hint) {
-  std::vector<FX> fx{FX::lock(2), FX::sound(2, "slide"), FX::unlock(unlock)};
-  if (hint) fx.push_back(FX::hideHint(unlock, hint));
+// Opening with the input locked from the "start" cue to the "open" cue and the drawer's slide.
+std::vector<FX> sliding(int hint) {
+  std::vector<FX> fx{FX::lock("start"), FX::sound("start", "slide"), FX::unlock("open")};
+  if (hint) fx.push_back(FX::hideHint("open", hint));
   return fx;
 }
+
+// The cupboard doors creak open; the hint goes as they open.
+std::vector<FX> creaking(int hint) { return {FX::sound("start", "cupboard"), FX::hideHint("open", hint)}; }
 
 ClipRow plate(const char* symbol, const char* view, bool hidesHint) {
   ClipRow r = member(kind::Stepper{}, symbol, view);
@@ -53,7 +56,7 @@ ClipRow plate(const char* symbol, const char* view, bool hidesHint) {
   c.valueKey = "platlabel";
   c.valueDefault = "a";
   c.doneFlag = "Clue_saw7";
-  if (hidesHint) r.effects = {FX::hideHint(5, 5)};
+  if (hidesHint) r.effects = {FX::hideHint("clue", 5)};
   return r;
 }
 
@@ -62,23 +65,23 @@ ClipRow plate(const char* symbol, const char* view, bool hidesHint) {
 std::vector<ClipRow> lockRows() {
   const std::vector<DialLock> locks{
       {"рапра_102", "zoom4", "num1_Corrected", "Clue_saw1", {4, 2, 5, 3, 1}, {6},
-       {FX::sound(2, "cupboard"), FX::hideHint(3, 2)}, 7, "symbol_taken1"},
+       creaking(2), 7, "symbol_taken1"},
       {"hghgf_111", "zoom6", "num2_Corrected", "Clue_saw2", {3, 2, 1}, {},
-       {FX::sound(2, "cupboard"), FX::hideHint(3, 11)}, 8, "symbol_taken2"},
-      {"апав_106", "zoom8", "num4_Corrected", "Clue_saw4", {1, 4, 3, 2}, {12}, sliding(4, 12), 13, "bowl_taken1"},
-      {"jhg_153", "zoom12", "num5_Corrected", "Clue_saw5", {2, 3, 4, 1}, {}, sliding(19, 13), 9, "symbol_taken3"},
-      {"чрв_276", "zoom17", "num6_Corrected", "Clue_saw6", {4, 1, 2, 3}, {}, sliding(4, 15), 23, "key_taken1"},
+       creaking(11), 8, "symbol_taken2"},
+      {"апав_106", "zoom8", "num4_Corrected", "Clue_saw4", {1, 4, 3, 2}, {12}, sliding(12), 13, "bowl_taken1"},
+      {"jhg_153", "zoom12", "num5_Corrected", "Clue_saw5", {2, 3, 4, 1}, {}, sliding(13), 9, "symbol_taken3"},
+      {"чрв_276", "zoom17", "num6_Corrected", "Clue_saw6", {4, 1, 2, 3}, {}, sliding(15), 23, "key_taken1"},
       // The twin opens silently and hides no hint.
-      {"чрвcopy_191", "zoom16", "num6_Corrected", "Clue_saw6", {4, 1, 2, 3}, {}, {FX::lock(2), FX::unlock(4)}, 23,
+      {"чрвcopy_191", "zoom16", "num6_Corrected", "Clue_saw6", {4, 1, 2, 3}, {}, {FX::lock("start"), FX::unlock("open")}, 23,
        "key_taken1"},
-      {"рпаcopy_282", "zoom20", "num7_Corrected", "Clue_saw7", {1, 3, 4, 2}, {}, {FX::hideHint(2, 16)}, 24,
+      {"рпаcopy_282", "zoom20", "num7_Corrected", "Clue_saw7", {1, 3, 4, 2}, {}, {FX::hideHint("open", 16)}, 24,
        "key_taken2"},
       {"рпа_217", "zoom19", "num7_Corrected", "Clue_saw7", {1, 3, 4, 2}, {}, {}, 24, "key_taken2"},
-      {"рпраcopy_292", "zoom25", "num8_Corrected", "Clue_saw8", {3, 5, 10, 5}, {42}, {FX::hideHint(2, 17)}, 29,
+      {"рпраcopy_292", "zoom25", "num8_Corrected", "Clue_saw8", {3, 5, 10, 5}, {42}, {FX::hideHint("open", 17)}, 29,
        "circle_taken1"},
       {"рпра_199", "zoom24", "num8_Corrected", "Clue_saw8", {3, 5, 10, 5}, {42}, {}, 29, "circle_taken1"},
-      {"рпрпа_234", "zoom30", "num9_Corrected", "Clue_saw9", {2, 3, 1}, {}, sliding(5, 18), 33, "net_taken1"},
-      {"jklj_317", "iner3", "num10_Corrected", "Clue_saw10", {2, 1, 3}, {}, {FX::hideHint(3, 20)}, 10,
+      {"рпрпа_234", "zoom30", "num9_Corrected", "Clue_saw9", {2, 3, 1}, {}, sliding(18), 33, "net_taken1"},
+      {"jklj_317", "iner3", "num10_Corrected", "Clue_saw10", {2, 1, 3}, {}, {FX::hideHint("open", 20)}, 10,
        "symbol_taken4"},
   };
   std::vector<ClipRow> rows;

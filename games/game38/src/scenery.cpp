@@ -37,9 +37,9 @@ std::vector<ClipRow> sceneryRows() {
   std::vector<ClipRow> rows{
       withReward(clickOpen("hgfg_367", "iner11", "puzzle_solvd9", {}), 43, "key_taken5"),
       withClue(clickOpen("jhjhgf_150", "zoom10", "puzzle_solvd1", {}), "Clue_saw5"),
-      clickOpen("мивапв_336", "zoom27", "puzzle_solvd6", {FX::lock(2), FX::unlock(11)}),
-      withReward(clickOpen("піф_355", "iner8", "puzzle_solvd7", {FX::lock(2), FX::unlock(6)}), 41, "knife_taken2"),
-      withClue(clickOpen("рапва0_364", "zoom24", "puzzle_solvd8", {FX::lock(2), FX::unlock(10)}), "Clue_saw8"),
+      clickOpen("мивапв_336", "zoom27", "puzzle_solvd6", {FX::lock("lift"), FX::unlock("off")}),
+      withReward(clickOpen("піф_355", "iner8", "puzzle_solvd7", {FX::lock("pull"), FX::unlock("out")}), 41, "knife_taken2"),
+      withClue(clickOpen("рапва0_364", "zoom24", "puzzle_solvd8", {FX::lock("lift"), FX::unlock("open")}), "Clue_saw8"),
       withClue(clickOpen("рврпв_316", "zoom7", "puzzle_solvd4", {}), "Clue_saw4"),
       withReward(clickOpen("рпар_333", "iner5", "puzzle_solvd5", {}), 35, "nails_taken1"),
       withReward(clickOpen("рпара_220", "zoom26", "puzzle_solvd2", {}), 30, "circle_taken2"),
@@ -49,7 +49,7 @@ std::vector<ClipRow> sceneryRows() {
   auto& bearCfg = bear.as<kind::Reaction>();
   bearCfg.flag = bearCfg.doneFlag = "bear_out";
   bearCfg.stopsOnEntry = false;
-  bear.effects = {FX::lock(2), FX::unlock(38)};
+  bear.effects = {FX::lock("out"), FX::unlock("sits")};
   rows.push_back(bear);
 
   ClipRow scene = member(kind::StateView{}, "Symbol6copy_249", "zoom1");
@@ -62,7 +62,7 @@ std::vector<ClipRow> sceneryRows() {
   auto& endingCfg = ending.as<kind::FinalAnim>();
   endingCfg.flag = "i41_Hit";
   endingCfg.delayMs = 200;
-  ending.effects = {FX::lock(2), FX::unlock(61), FX::hideHint(61, 10)};
+  ending.effects = {FX::lock("cut"), FX::unlock("free"), FX::hideHint("free", 10)};
   rows.push_back(ending);
   return rows;
 }

@@ -36,9 +36,8 @@ ClipRow bridge(std::string symbol, std::string view, bool acting) {
   c.doneAt = "done";
   c.stages = bridgeStages();
   if (acting) {
-    r.effects = {FX::lock(2),  FX::unlock(8),  FX::lock(10), FX::unlock(16), FX::lock(18),
-                 FX::unlock(24), FX::lock(26), FX::unlock(32), FX::lock(42), FX::unlock(114),
-                 FX::hideHint(114, 4)};
+    // Each plank's run holds the input from "lay" to "laid", the nails' run from "nail" to "built".
+    r.effects = {FX::lock("lay"), FX::unlock("laid"), FX::lock("nail"), FX::unlock("built"), FX::hideHint("built", 4)};
   } else {
     c.hitZone.clear();  // the room copy takes no drops
   }
@@ -49,19 +48,19 @@ ClipRow bridge(std::string symbol, std::string view, bool acting) {
 
 std::vector<ClipRow> targetRows() {
   std::vector<ClipRow> rows;
-  ClipRow net = target("fsdfds_181", "zoom31", "i33_Hit", {FX::lock(2), FX::unlock(22), FX::hideHint(22, 8)});
+  ClipRow net = target("fsdfds_181", "zoom31", "i33_Hit", {FX::lock("cast"), FX::unlock("caught"), FX::hideHint("caught", 8)});
   net.rewards = {{"oc", 34, "net_taken2", {}, {}}};
   rows.push_back(net);
   // Shown again before the bear has come out, it sends the player on to the bear.
   rows.push_back(target("fsdfdscopy3_300", "zoom32", "i34_Hit",
-                        {FX::lock(2), FX::unlock(15), FX::hideHint(15, 9), FX::gotoView(16, "zoom33", {"!bear_out"})}));
+                        {FX::lock("lay"), FX::unlock("laid"), FX::hideHint("laid", 9), FX::gotoView("end", "zoom33", {"!bear_out"})}));
   ClipRow netTwin = member(kind::StateView{}, "fsdfdscopy4_245", "zoom1");
   auto& netTwinCfg = netTwin.as<kind::StateView>();
   netTwin.acting = false;
   netTwinCfg.flag = "i34_Hit";
   netTwinCfg.done = Go::last();
   rows.push_back(netTwin);
-  rows.push_back(target("hjfcopy_114", "zoom14", "i17_Hit", {FX::lock(2), FX::unlock(63), FX::hideHint(63, 3)}));
+  rows.push_back(target("hjfcopy_114", "zoom14", "i17_Hit", {FX::lock("hang"), FX::unlock("hung"), FX::hideHint("hung", 3)}));
   rows.push_back(bridge("hjf_274", "zoom15", true));
   rows.push_back(bridge("hjfcopy2_172", "main3", false));
 
@@ -73,8 +72,7 @@ std::vector<ClipRow> targetRows() {
   holder.rewards = {{"oc", 32, "chain_taken1", {}, {}}};
   rows.push_back(holder);
   ClipRow sa = target("jhjhc_210", "zoom28", "i29_Hit",
-                      {FX::lock(2), FX::unlock(7), FX::lock(9), FX::unlock(15), FX::lock(17), FX::unlock(25),
-                       FX::hideHint(25, 7)});
+                      {FX::lock("set"), FX::unlock("rest"), FX::unlock("full"), FX::hideHint("full", 7)});
   auto& saCfg = sa.as<kind::DropTarget>();
   saCfg.done = Go::stopAt("a");
   saCfg.doneAt = "done";
@@ -88,10 +86,10 @@ std::vector<ClipRow> targetRows() {
   rows.push_back(sa);
 
   ClipRow ornament = target("оопрcopy_359", "iner9", "i41_Hit1",
-                            {FX::lock(2), FX::unlock(14), FX::hideHint(14, 6), FX::showItem(14, 41)});
+                            {FX::lock("cut"), FX::unlock("open"), FX::hideHint("open", 6), FX::showItem("open", 41)});
   ornament.rewards = {{"oc", 42, "scroll_taken2", {}, {}}};
   rows.push_back(ornament);
-  rows.push_back(target("рв_279", "zoom18", "i23_Hit", {FX::lock(2), FX::unlock(7)}));
+  rows.push_back(target("рв_279", "zoom18", "i23_Hit", {FX::lock("turn"), FX::unlock("open")}));
   return rows;
 }
 

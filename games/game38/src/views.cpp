@@ -63,11 +63,12 @@ std::vector<ViewRow> viewTable() {
   rows.push_back(view("zoom32", "zoom1", {ViewAction::hint(9)}));
   rows.push_back(view("zoom33", "zoom1"));
   rows.push_back(view("zoom34", "zoom1", {ViewAction::hint(10)}));
-  // Inner views record nothing; four set up a hint.
+  // Inner views record nothing; four set up a hint, the other seven do nothing at all.
   rows.push_back(inner("iner1", {ViewAction::hint(1)}));
   rows.push_back(inner("iner3", {ViewAction::hint(20)}));
   rows.push_back(inner("iner7", {ViewAction::hint(19)}));
   rows.push_back(inner("iner9", {ViewAction::hint(6)}));
+  for (const char* v : {"iner2", "iner4", "iner5", "iner6", "iner8", "iner10", "iner11"}) rows.push_back(inner(v));
   return rows;
 }
 

@@ -4,6 +4,7 @@
 
 #include "mv/framework/ui_clips.hpp"
 #include "mv/stage/stage.hpp"
+#include "mv/testing/game_steps.hpp"
 
 namespace g38test {
 
@@ -33,14 +34,7 @@ game38::GameMc_38& Game::mc() {
   throw std::runtime_error("no gameMc");
 }
 
-void Game::newGame() {
-  driver_->tap("gameMc.playbtn");
-  driver_->advance(40);
-  if (label() == "inst") {
-    driver_->tap("gameMc.backbtn");
-    driver_->advance(250);
-  }
-}
+void Game::newGame() { mv::testing::newGame(*driver_); }
 
 void Game::at(const std::string& view, const std::vector<std::string>& flags) {
   newGame();

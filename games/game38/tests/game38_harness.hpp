@@ -26,7 +26,7 @@ class Hub : public mv::contract::Hub {
   std::int32_t getTotalCoins() const override { return coins; }
   void setTotalCoins(std::int32_t c) override { coins = c; }
   bool getDontshowHintvar() const override { return dontShow; }
-  bool getEffectsoundoff() const override { return true; }
+  bool getEffectsoundoff() const override { return soundOn; }
   void deductHintPuzzleCoins(int, int, mv::contract::PaymentCallback cb) override {
     ++asked;
     if (cb) cb(true);
@@ -45,6 +45,7 @@ class Hub : public mv::contract::Hub {
   std::map<int, mv::amf::ObjectPtr> records;
   std::int32_t coins = 100;
   bool dontShow = false;
+  bool soundOn = true;  // the hub's effectsoundoff: true while sound effects are on
   int asked = 0;
   std::vector<int> completed;
 };

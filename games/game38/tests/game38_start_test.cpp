@@ -43,6 +43,17 @@ TEST(Game38Start, ContinueActsOnce200MsAfterItsSoundThePopupsAtOnce) {
   EXPECT_EQ(g.d().soundCount("arrowsnd_38"), before);
 }
 
+TEST(Game38Start, OnlyTheStartButtonsSoundWithEffectsSwitchedOff) {
+  Game g;
+  g.hub.soundOn = false;
+  g.at("zoom2");
+  EXPECT_EQ(g.d().soundCount("arrowsnd_38"), 2);  // Play and the instructions' button
+  g.pick("pick15.oc");
+  g.tap("downbtn");
+  EXPECT_EQ(g.d().soundCount("itemcollect_38"), 0);
+  EXPECT_EQ(g.d().soundCount("arrowsnd_38"), 2);
+}
+
 TEST(Game38Start, TheGameIsEnteredOncePerVisitWithOneClock) {
   struct Case {
     const char* name;

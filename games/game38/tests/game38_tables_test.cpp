@@ -7,6 +7,7 @@
 #include <set>
 
 #include "game38_harness.hpp"
+#include "mv/framework/content_check.hpp"
 #include "mv/stage/library.hpp"
 
 namespace {
@@ -23,6 +24,11 @@ int frameOf(const mv::stage::SymbolDef& s, const std::string& label) {
   for (const auto& [f, l] : s.labels)
     if (l == label) return f;
   return 0;
+}
+
+TEST(Game38Tables, ContentHangsTogether) {
+  for (const std::string& f : fw::checkContent(game38::defaultDefinition(), game38::clipRows(), *pack()))
+    ADD_FAILURE() << f;
 }
 
 TEST(Game38Tables, TheTimelineHoldsEveryViewOnItsFrame) {
@@ -105,6 +111,18 @@ TEST(Game38Tables, HintButtonsAndHitZonesStandInTheirViews) {
     for (const std::string& z : r.hitZones) EXPECT_TRUE(g.d().exists("gameMc." + z)) << r.view << ": " << z;
     for (const fw::ClipState& s : r.state) EXPECT_TRUE(g.d().exists("gameMc." + s.path)) << r.view << ": " << s.path;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The framework's content check over game 38's tables, rows and pack.
+TEST(Game38Content, HangsTogether) {
+  auto pack = mv::testing::Driver::loadPack(GAME38_PACK_FILE);
+  ASSERT_TRUE(pack);
+  const auto def = game38::definition(game38::moduleSettings());
+  for (const std::string& f : mv::framework::checkContent(def, game38::clipRows(), *pack)) ADD_FAILURE() << f;
 }
 
 }  // namespace

@@ -175,6 +175,9 @@ def targets():
     # rod rack
     p = Pic("rack-wall", 710, 440, 0, 40)
     p.add(*planks(0, 40, 710, 440, lighter(WOOD_M, 0.15), 9))
+    # the rod's outline painted on the wall, where it hangs
+    p.add(g(line(356, 130, 356, 396, darker(WOOD_M, 0.55), 10) + circle(356, 330, 20, "none", stroke=darker(WOOD_M, 0.55), sw=5),
+            opacity=0.35))
     p.add(rect(120, 120, 470, 24, WOOD_D), rect(120, 380, 470, 24, WOOD_D))
     for x in (200, 355, 510):
         p.add(path("M%g,144 c0,20 20,20 20,0" % x, "none", stroke=IRON, sw=5))

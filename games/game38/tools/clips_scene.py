@@ -48,6 +48,11 @@ LOCKS = [
 ]
 
 
+# The frame where each lock's door stands open enough: its "open" cue (input back, hint gone).
+OPEN_AT = {"рапра_102": 3, "hghgf_111": 3, "апав_106": 4, "jhg_153": 19, "чрв_276": 4, "чрвcopy_191": 4,
+           "рпаcopy_282": 2, "рпа_217": 2, "рпраcopy_292": 2, "рпра_199": 2, "рпрпа_234": 5, "jklj_317": 3}
+
+
 def dial_lock(name, style, dials, frames, reward):
     """360 x 260, top-left origin: the door with its dials on frame 1 swings open by scaleX about
     its left edge; the last frame shows the inside with the reward `oc`."""
@@ -58,7 +63,10 @@ def dial_lock(name, style, dials, frames, reward):
         door = pic("lock-%s-door" % style, frames=1)
     layers = [[pic("lock-%s-inside" % style, frames=[1, frames])], [item(reward, 180, 110, 110, name="oc", frames=frames)], [door]]
     layers += each([sym("G38Dial", x0 + 56 * k, 99, frames=1, name="N%d" % (k + 1)) for k in range(dials)])
-    return symbol(name, layers, frames=frames, stops=[1, frames],
+    cues = {OPEN_AT[name]: "open"}
+    if OPEN_AT[name] > 2:
+        cues[2] = "start"
+    return symbol(name, layers, frames=frames, stops=[1, frames], cues=cues,
                   comment="Dial lock, %d dials: frames 2-%d open the door; %d shows the reward." % (dials, frames, frames))
 
 
@@ -72,7 +80,7 @@ def locks():
         S.append(symbol(name, [[pic("plate-disc", frames=[1, 5], keys=[{"frame": k, "rotation": -72 * (k - 1)} for k in range(2, 6)])],
                                [pic("plate-frame", frames=[1, 5])], [hit("plat", (-150, -150, 300, 300), frames=[1, 5])]],
                         frames=5, labels={1: "a", 2: "b", 3: "c", 4: "d", 5: "e"}, stops=range(1, 6),
-                        cues={2: "rest", 3: "rest", 4: "rest"},
+                        cues={2: "rest", 3: "rest", 4: "rest", 5: "clue"},
                         comment="The rotating plate (centre origin): one stop per tap; at 'e' lock 7's code shows."))
     return S
 
@@ -93,14 +101,16 @@ def boards():
     for name in ("jfgcopy_266", "jfg_132"):
         S.append(symbol(name, [[pic("board-symbols", frames=[1, 2])]]
                         + each([sym(s, 60 + 100 * k, 100, frames=[1, 2], name="i%d" % (k + 1)) for k, (s, _) in enumerate(SYMBOL_SOCKETS)])
-                        + [[pic("board-symbols-glow", frames=2)]], frames=2, stops=[1, 2],
+                        + [[pic("board-symbols-glow", frames=2)]], frames=2, stops=[1, 2], cues={2: "done"},
                         comment="The symbol board (520 x 200): sun, moon, wave, fish, leaf; complete, it glows."))
     for k, (s, d, it) in enumerate(KEY_SOCKETS):
         S.append(symbol(s, [[pic("keyhole-%d" % (k + 1), frames=[1, 8])],
                             [item(it, 0, -6, 70, frames=[2, 8], alpha=0, keys=[{"frame": 6, "alpha": 1, "rotation": 90}])]],
-                        frames=8, stops=[1, 8], comment="A keyhole socket (centre origin): the key turns in it."))
+                        frames=8, stops=[1, 8], cues={7: "turned"},
+                        comment="A keyhole socket (centre origin): the key turns in it."))
         S.append(symbol(d, [[pic("drawer-%d" % (k + 1), frames=[2, 8], alpha=0, keys=[{"frame": 7, "alpha": 1}])],
                             [pic("drawer-face", frames=[1, 7], keys=[{"frame": 7, "alpha": 0}])]], frames=8, stops=[1, 8],
+                        cues={2: "slide", 7: "out"},
                         comment="A drawer: opens and shows its digit."))
     S.append(symbol("ороп_223", [[pic("board-keys", frames=[1, 2])]]
                     + each([sym(d, 20, 20 + 102 * k, frames=[1, 2], name="b%d" % (k + 1)) for k, (_, d, _) in enumerate(KEY_SOCKETS)])
@@ -109,17 +119,18 @@ def boards():
     for s in CLAY_SOCKETS:
         S.append(symbol(s, [[pic("clay-hollow", frames=[1, 8])],
                             [pic("clay-filled", frames=[2, 8], alpha=0, scale=1.3, keys=[{"frame": 7, "alpha": 1, "scale": 1}])]],
-                        frames=8, stops=[1, 8], comment="A clay socket (centre origin): the clay is pressed in."))
+                        frames=8, stops=[1, 8], cues={2: "press", 7: "pressed"},
+                        comment="A clay socket (centre origin): the clay is pressed in."))
     S.append(symbol("uiyu_306", [[pic("claybox-base", frames=[1, 9])]]
                     + each([sym(s, 50 + 80 * k, 130, frames=[2, 9], name="i%d" % (k + 1)) for k, s in enumerate(CLAY_SOCKETS)])
                     + [[pic("clue-claybox", 210, 230, frames=[3, 9], alpha=0, keys=[{"frame": 8, "y": 214, "alpha": 1}])],
                        [tap("claybox-lid", 0, 0, frames=1), pic("claybox-lid", 0, -70, frames=[2, 9])]],
-                    frames=9, labels={2: "a", 3: "a1"}, stops=[1, 2, 9], cues={9: "done"},
+                    frames=9, labels={2: "a", 3: "a1"}, stops=[1, 2, 9], cues={8: "full", 9: "done"},
                     comment="The clay box (420 x 280): tap the lid; five clay sockets; full, lock 1's code rises."))
     S.append(symbol("оора_352", [[pic("board-coins", frames=[1, 2])]]
                     + each([item(35 + k, -20 + 100 * k, 100, 64, name="i%d" % k, frames=[1, 2]) for k in range(1, 5)])
                     + [[pic("board-coins-drawer", 20, 196, frames=2)], [item(40, 230, 229, 56, name="oc", frames=2)]],
-                    frames=2, stops=[1, 2], comment="The coin board (460 x 280): four coins; complete, the drawer holds Key 40."))
+                    frames=2, stops=[1, 2], cues={2: "done"}, comment="The coin board (460 x 280): four coins; complete, the drawer holds Key 40."))
     return S
 
 
@@ -160,7 +171,9 @@ def bridge_parts():
 def bridge():
     layers = [[pic("bridge-creek", 0, 0, frames=[1, 115])]] + bridge_parts()
     layers.append([zone("f", (140, 160, 360, 240), frames=[1, 115])])
-    return symbol("hjf_274", layers, frames=115, labels=BRIDGE_LABELS, stops=BRIDGE_STOPS,
+    cues = {2: "lay", 10: "lay", 18: "lay", 26: "lay", 8: "laid", 16: "laid", 24: "laid", 32: "laid", 42: "nail",
+            114: "built"}
+    return symbol("hjf_274", layers, frames=115, labels=BRIDGE_LABELS, stops=BRIDGE_STOPS, cues=cues,
                   comment="The footbridge: five planks, the hammer, the nails and the rail.")
 
 
@@ -180,20 +193,20 @@ def targets():
         [pic("fish-swim", 720, 390, frames=[2, 22], keys=[{"frame": 14, "x": 360}])],
         [item(33, 360, 250, 180, frames=[2, 22], keys=[{"frame": 10, "y": 380}, {"frame": 16, "y": 380}, {"frame": 22, "y": 250}])],
         [item(34, 360, 250, 180, name="oc", frames=23)],
-        [zone("f", (180, 140, 360, 300), frames=[1, 23])]], frames=23, stops=[1, 23],
+        [zone("f", (180, 140, 360, 300), frames=[1, 23])]], frames=23, stops=[1, 23], cues={2: "cast", 22: "caught"},
         comment="The river bank: the Net catches a fish; then the Net with Fish to take."))
     for name, frames, acting in (("fsdfdscopy3_300", 16, True), ("fsdfdscopy4_245", 16, False)):
         layers = [[item(34, 420, 250, 150, frames=[2, 16], alpha=0, keys=[{"frame": 15, "alpha": 1}])]]
         if acting:
             layers.insert(0, [pic("rock-den", 0, 0, frames=[1, 16])])
             layers.append([zone("f", (250, 170, 300, 200), frames=[1, 16])])
-        S.append(symbol(name, layers, frames=frames, stops=[1, frames],
+        S.append(symbol(name, layers, frames=frames, stops=[1, frames], cues={2: "lay", 15: "laid", 16: "end"},
                         comment="The Net with Fish laid on the bear's rock." if acting else "The jetty's view of the rock."))
     S.append(symbol("hjfcopy_114", [
         [pic("rack-wall", 0, 0, frames=[1, 64])],
         [sym("G38Item17", 356, 100, frames=[2, 64], scale=4.5, rotation=45, alpha=0.2,
              keys=[{"frame": 40, "rotation": 0, "alpha": 1}, {"frame": 63, "y": 260}])],
-        [zone("f", (120, 100, 470, 320), frames=[1, 64])]], frames=64, stops=[1, 64],
+        [zone("f", (120, 100, 470, 320), frames=[1, 64])]], frames=64, stops=[1, 64], cues={2: "hang", 63: "hung"},
         comment="The rod rack: the Rod is hung on its hook."))
     S.append(symbol("jhjhc_210", [
         [pic("holder-socket", frames=[1, 26])],
@@ -201,7 +214,8 @@ def targets():
         [item(31, -50, -200, 56, frames=[9, 26], alpha=0, keys=[{"frame": 15, "y": 36, "alpha": 1}])],
         [item(30, 50, -200, 56, frames=[17, 26], alpha=0, keys=[{"frame": 25, "y": 36, "alpha": 1}])],
         [zone("f", (-120, -120, 240, 240), frames=[1, 26])]], frames=26, labels={8: "a", 9: "a1", 16: "b", 17: "b1", 26: "done"},
-        stops=[1, 8, 16, 26], comment="The three-symbol socket (centre origin): star, tree, drop in that order."))
+        stops=[1, 8, 16, 26], cues={2: "set", 9: "set", 17: "set", 7: "rest", 15: "rest", 25: "full"},
+        comment="The three-symbol socket (centre origin): star, tree, drop in that order."))
     S.append(symbol("рисмпрап_209", [
         [pic("holder-stone", frames=[1, 2])],
         [item(32, 210, 160, 120, name="oc", frames=2)],
@@ -213,14 +227,14 @@ def targets():
         [pic("ornament-big", 355, 250, frames=[1, 14], keys=[{"frame": 8, "y": 250}, {"frame": 14, "y": 330, "alpha": 0.3}])],
         [item(41, 520, 140, 120, frames=[2, 9], keys=[{"frame": 8, "x": 380}])],
         [item(42, 355, 260, 140, name="oc", frames=15)],
-        [zone("f", (255, 40, 200, 310), frames=[1, 15])]], frames=15, stops=[1, 15],
+        [zone("f", (255, 40, 200, 310), frames=[1, 15])]], frames=15, stops=[1, 15], cues={2: "cut", 14: "open"},
         comment="The Ornament on its cord: the Knife cuts it; inside, the Clue Paper."))
     S.append(symbol("рв_279", [
         [pic("cellar-stairs", 26, 26, frames=[1, 8])],
         [pic("cellar-door", frames=[1, 7], keys=[{"frame": 7, "scaleX": 0.1}]), pic("cellar-door", frames=8, scaleX=0.1)],
         [item(23, 150, 176, 80, frames=[2, 7], rotation=0, keys=[{"frame": 6, "rotation": 90}])],
         [hit("main4", (60, 40, 220, 300), frames=8)],
-        [zone("f", (0, 0, 300, 360), frames=[1, 8])]], frames=8, stops=[1, 8],
+        [zone("f", (0, 0, 300, 360), frames=[1, 8])]], frames=8, stops=[1, 8], cues={2: "turn", 7: "open"},
         comment="The cellar door (300 x 360): Key 23 opens it; then the stairs lead down (main4)."))
     return S
 
@@ -239,14 +253,14 @@ def scenery():
     S.append(symbol("мивапв_336", [[pic("barrel-open", frames=[1, 12])],
                                    [tap("barrel-lid", 10, -10), pic("barrel-lid", 10, -10, frames=[2, 12],
                                                                     keys=[{"frame": 11, "x": 280, "y": 200, "rotation": 80}])]],
-                    frames=12, stops=[1, 12], comment="The old barrel: its lid rolls off; nothing inside."))
+                    frames=12, stops=[1, 12], cues={2: "lift", 11: "off"}, comment="The old barrel: its lid rolls off; nothing inside."))
     S.append(symbol("піф_355", [[tap("pouch-big", 0, 0), pic("pouch-big", 0, 0, frames=[2, 7])],
                                 [item(41, 100, 60, 150, frames=[2, 6], rotation=-90, keys=[{"frame": 6, "y": -60}])],
                                 [item(41, 100, -60, 150, name="oc", frames=7, rotation=-90)]],
-                    frames=7, stops=[1, 7], comment="The knife's pouch: the Knife slides out."))
+                    frames=7, stops=[1, 7], cues={2: "pull", 6: "out"}, comment="The knife's pouch: the Knife slides out."))
     S.append(symbol("рапва0_364", [[pic("chest-inside", frames=[1, 11])], [pic("clue-chest", 210, 110, frames=[2, 11])],
                                    [tap("chest-lid", 0, 0), pic("chest-lid", 0, 0, frames=[2, 11], keys=[{"frame": 10, "y": -100, "scaleY": 0.2}])]],
-                    frames=11, stops=[1, 11], comment="The sea chest: its lid lifts on lock 8's code."))
+                    frames=11, stops=[1, 11], cues={2: "lift", 10: "open"}, comment="The sea chest: its lid lifts on lock 8's code."))
     S.append(symbol("рврпв_316", [[pic("clue-hearth", 100, 60, frames=[1, 2])], [tap("hearth-stone", 0, 0)],
                                   [pic("hearth-stone", 130, 90, frames=2, rotation=12)]],
                     frames=2, stops=[1, 2], comment="The loose hearth stone; behind it, lock 4's code."))
@@ -261,7 +275,7 @@ def scenery():
                                     keys=[{"frame": 10, "alpha": 1, "scale": 0.7}, {"frame": 30, "x": 430, "y": 260, "scale": 1}])],
                                [item(34, 450, 260, 150, frames=[1, 39], keys=[{"frame": 30, "alpha": 1}, {"frame": 38, "alpha": 0}])],
                                ],
-                    frames=39, stops=[39], comment="The bear comes out of its den to the fish."))
+                    frames=39, stops=[39], cues={2: "out", 38: "sits"}, comment="The bear comes out of its den to the fish."))
     S.append(symbol("Symbol6copy_249", [
         [pic("bear", 560, 330, frames=1, scale=0.55, rotation=-8), pic("bear", 470, 160, frames=2, scale=0.35)],
         [pic("boat", 440, 340, frames=2, scale=0.5)],
@@ -276,7 +290,7 @@ def scenery():
     ] + each([pic("cleat", x, y, frames=[1, 62]) for x, y in CLEATS]) + [
         [zone("f1", (20, 300, 90, 70), frames=[1, 62])], [zone("f2", (110, 390, 90, 70), frames=[1, 62])],
         [zone("f3", (510, 400, 100, 70), frames=[1, 62])], [zone("f4", (590, 300, 100, 70), frames=[1, 62])]],
-        frames=62, stops=[1, 62], comment="The boat at its mooring: the Knife on a knot cuts it loose and it drifts away."))
+        frames=62, stops=[1, 62], cues={2: "cut", 61: "free"}, comment="The boat at its mooring: the Knife on a knot cuts it loose and it drifts away."))
     return S
 
 
@@ -310,7 +324,7 @@ HINT_CARDS = {
     2: ("clue-claybox", "hint38_code"), 11: ("clue-mantel", "hint38_code"), 12: ("clue-hearth", "hint38_code"),
     13: ("clue-shutter", "hint38_code"), 15: ("clue-post", "hint38_code"), 16: ("clue-plate", "hint38_code"),
     17: ("clue-chest", "hint38_code"), 18: ("clue-drawers", "hint38_code"), 20: ("clue-tally", "hint38_code"),
-    5: ("plate-disc", "hint38_turn"),
+    5: ("plate-frame", "hint38_turn"),  # the plate's window, without the code behind it
 }
 
 
@@ -322,7 +336,7 @@ def hint_button(n):
         x0 = -250 - (len(pictures) - 1) * (size + 4) / 2
         shown = [item(it, x0 + k * (size + 4), 55, size, frames=2, mouseEnabled=False) for k, it in enumerate(pictures)]
     else:
-        scale = 0.3 if pictures == "plate-disc" else 0.55
+        scale = 0.3 if pictures == "plate-frame" else 0.55
         shown = [pic(pictures, -250, 55, frames=2, scale=scale)]
     return symbol("G38Hint%d" % n, [
         [pic("hint-card", -328, -22, frames=2)],

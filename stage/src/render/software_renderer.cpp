@@ -259,8 +259,8 @@ struct SoftwareRenderer::Impl {
   // The picture resampled once through its transform, for a transformed picture that stands
   // still: later repaints copy pixels instead of resampling them. A transform seen for the first
   // time only marks the picture; the layer is made when it shows the same way on a later frame.
-  const Image* resampled(const DrawItem& item, const Image& source, const Placement& p) {
-    auto range = resamplings.equal_range(item.image.get());
+  const Image* resampled(const ImagePtr& picture, const Image& source, const Placement& p) {
+    auto range = resamplings.equal_range(picture.get());
     for (auto it = range.first; it != range.second; ++it) {
       Resampling& r = it->second;
       if (r.source.expired() || !(r.device == p.device) || !(r.box == p.unclipped)) continue;
@@ -282,11 +282,15 @@ struct SoftwareRenderer::Impl {
                                  layer->width, layer->height);
         pixman_image_unref(src);
         pixman_image_unref(dst);
+        // A scaled background comes out opaque to its edges; then it hides what lies below.
+        std::uint32_t all = 0xffffffffu;
+        for (std::uint32_t px : layer->pixels) all &= px;
+        layer->opaque = (all >> 24) == 0xff;
         r.layer = std::move(layer);
       }
       return r.layer.get();
     }
-    resamplings.emplace(item.image.get(), Resampling{item.image, p.device, p.unclipped, nullptr, frame, frame});
+    resamplings.emplace(picture.get(), Resampling{picture, p.device, p.unclipped, nullptr, frame, frame});
     return nullptr;
   }
 
@@ -336,8 +340,8 @@ struct SoftwareRenderer::Impl {
   // coordinates, only clipped apart, so the result does not depend on how many bands there are.
   void paintBand(int y0, int y1, const pixman_region32_t& damaged, const DrawList& list,
                  const std::vector<Placement>& placements, const std::vector<Draw>& draws,
-                 const std::vector<Box>& opaque, const std::vector<bool>& covered,
-                 const std::vector<ImagePtr>& glowLayers) {
+                 const std::vector<Draw>& glowDraws, const std::vector<Box>& opaque,
+                 const std::vector<bool>& covered) {
     pixman_region32_t region;
     pixman_region32_init(&region);
     pixman_region32_intersect_rect(&region, const_cast<pixman_region32_t*>(&damaged), 0, y0,
@@ -372,8 +376,8 @@ struct SoftwareRenderer::Impl {
       if (pixman_region32_contains_rectangle(&region, &box) == PIXMAN_REGION_OUT) continue;
       const DrawItem& item = list[i];
       composite(dst, draws[i], area, item.alpha);
-      if (glowLayers[i])
-        composite(dst, Draw{glowLayers[i].get(), p.integral, p.dx, p.dy, p.device, false}, area,
+      if (glowDraws[i].image)
+        composite(dst, glowDraws[i], area,
                   item.alpha * std::min(item.glow->strength, 1.0));
     }
     pixman_image_unref(dst);
@@ -409,7 +413,7 @@ struct SoftwareRenderer::Impl {
     const pixman_box32_t* boxes = pixman_region32_rectangles(&region, &count);
     if (count > 0) {
       std::vector<ImagePtr> glowLayers(list.size());
-      std::vector<Draw> draws(list.size());
+      std::vector<Draw> draws(list.size()), glowDraws(list.size());
       std::vector<Box> opaque(list.size());
       for (std::size_t i = 0; i < list.size(); ++i) {
         const Placement& p = placements[i];
@@ -420,11 +424,17 @@ struct SoftwareRenderer::Impl {
         draws[i] = {source, p.integral, p.dx, p.dy, p.device, false};
         if (item.glow && item.glow->strength > 0) {
           glowLayers[i] = glowLayer(item);
-        } else if (!p.integral) {
-          if (const Image* layer = resampled(item, *source, p))
-            draws[i] = {layer, true, p.unclipped.x0, p.unclipped.y0, {}, false};
+          glowDraws[i] = {glowLayers[i].get(), p.integral, p.dx, p.dy, p.device, false};
         }
-        if (p.integral && item.image->opaque && item.alpha >= 1) {
+        if (!p.integral) {
+          // The picture and its glow are resampled apart and drawn in the same order as before.
+          if (const Image* layer = resampled(item.image, *source, p))
+            draws[i] = {layer, true, p.unclipped.x0, p.unclipped.y0, {}, false};
+          if (glowLayers[i])
+            if (const Image* layer = resampled(glowLayers[i], *glowLayers[i], p))
+              glowDraws[i] = {layer, true, p.unclipped.x0, p.unclipped.y0, {}, false};
+        }
+        if (draws[i].integral && draws[i].image->opaque && item.alpha >= 1) {
           draws[i].copy = true;
           opaque[i] = p.bounds;
         }
@@ -452,7 +462,7 @@ struct SoftwareRenderer::Impl {
       const int bandHeight = (height + bands - 1) / bands;
       runBands(bands, [&](int band) {
         const int y0 = band * bandHeight, y1 = std::min(height, y0 + bandHeight);
-        if (y0 < y1) paintBand(y0, y1, region, list, placements, draws, opaque, covered, glowLayers);
+        if (y0 < y1) paintBand(y0, y1, region, list, placements, draws, glowDraws, opaque, covered);
       });
       damage.reserve(static_cast<std::size_t>(count));
       for (int i = 0; i < count; ++i)

@@ -43,6 +43,12 @@ std::vector<std::uint32_t> drawPlainly(const stage::DrawList& list, int w, int h
       sx = -x0;
       sy = -y0;
     } else {
+      // Only where the picture can land, as the renderer bounds it.
+      Rect r = d.mapRect({0, 0, static_cast<double>(full.width), static_cast<double>(full.height)});
+      x0 = static_cast<int>(std::floor(std::clamp(r.x - 0.5, -1e7, 1e7)));
+      y0 = static_cast<int>(std::floor(std::clamp(r.y - 0.5, -1e7, 1e7)));
+      x1 = static_cast<int>(std::ceil(std::clamp(r.right() + 0.5, -1e7, 1e7)));
+      y1 = static_cast<int>(std::ceil(std::clamp(r.bottom() + 0.5, -1e7, 1e7)));
       Affine inv = d.inverted();
       pixman_transform_t t;
       t.matrix[0][0] = pixman_double_to_fixed(inv.a);

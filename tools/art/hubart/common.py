@@ -6,70 +6,13 @@ Light comes from the upper left: highlights sit up-left, shade down-right.
 import math
 import os
 
-# House palette
-WOOD_D, WOOD_M, WOOD_L = "#8a5a3b", "#b07a4f", "#d9a66b"
-SEA_D, SEA_M, SEA_L = "#2f5d7c", "#4f8fb3", "#a9d3e6"
-SAND, PAPER = "#efe0c0", "#f7efdc"
-BRASS, RED = "#c9a227", "#c0392b"
-# Derived tones
+from mvkit.palette import (BRASS, FONT, GREEN, INK, PAPER, RED, SAND, SEA_D, SEA_L, SEA_M, WOOD_D,  # noqa: F401
+                           WOOD_L, WOOD_M)
+from mvkit.svg import attrs, darker, f, hexc, lighter, mix, outline, rgb  # noqa: F401
+
+# Derived tones of the hub
 NIGHT = "#1c2a38"
 NIGHT_M = "#263a4d"
-INK = "#3a2a20"
-GREEN = "#5b8a3c"
-
-FONT = "DejaVu Sans"
-
-
-def _clamp(v):
-    return max(0, min(255, int(round(v))))
-
-
-def rgb(h):
-    h = h.lstrip("#")
-    return tuple(int(h[i:i + 2], 16) for i in (0, 2, 4))
-
-
-def hexc(r, g, b):
-    return "#%02x%02x%02x" % (_clamp(r), _clamp(g), _clamp(b))
-
-
-def darker(h, f=0.68):
-    r, g, b = rgb(h)
-    return hexc(r * f, g * f, b * f)
-
-
-def lighter(h, f=0.35):
-    r, g, b = rgb(h)
-    return hexc(r + (255 - r) * f, g + (255 - g) * f, b + (255 - b) * f)
-
-
-def mix(a, b, t):
-    ra, ga, ba = rgb(a)
-    rb, gb, bb = rgb(b)
-    return hexc(ra + (rb - ra) * t, ga + (gb - ga) * t, ba + (bb - ba) * t)
-
-
-def outline(fill):
-    """The house outline: a soft, slightly darker tone of the fill."""
-    return darker(fill, 0.62)
-
-
-def f(v):
-    """Format a number compactly."""
-    if isinstance(v, float):
-        s = ("%.2f" % v).rstrip("0").rstrip(".")
-        return s if s not in ("-0", "") else "0"
-    return str(v)
-
-
-def attrs(**kw):
-    out = []
-    for k, v in kw.items():
-        if v is None:
-            continue
-        k = k.rstrip("_").replace("_", "-")
-        out.append('%s="%s"' % (k, f(v) if isinstance(v, (int, float)) else v))
-    return " ".join(out)
 
 
 def rect(x, y, w, h, fill, rx=0, stroke="auto", sw=2, **kw):

@@ -1,5 +1,9 @@
 """Level-screen controls, section buttons, language screen pieces, spinner, pause popup, loaders."""
-from .common import *  # noqa: F401,F403
+import math
+from .common import (BRASS, GREEN, INK, NIGHT_M, PAPER, RED, SAND, SEA_D, SEA_L, SEA_M, WOOD_D, WOOD_L,
+                     WOOD_M, arrow_icon, check_icon, circle, close_icon, coin, darker, f, g, header_band,
+                     lighter, line, panel, path, pill_button, play_icon, poly, rect, round_button, text,
+                     text_well)
 from .common import rrect_path, star
 from . import screens
 

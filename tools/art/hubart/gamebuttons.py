@@ -3,7 +3,9 @@
 Deterministic composition: game n gets main piece (n-1) % 20 and a wall tone that differs for every
 game sharing that piece; patterns, floors, props and wall decor follow fixed permutations of n.
 """
-from .common import *  # noqa: F401,F403
+import math
+from .common import (BRASS, GREEN, INK, PAPER, RED, SAND, SEA_D, SEA_L, SEA_M, WOOD_D, WOOD_L, WOOD_M, circle,
+                     darker, ellipse, f, g, line, outline, path, poly, rect, shadow_ellipse)
 from .common import rrect_path, star
 from . import screens
 

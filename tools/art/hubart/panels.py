@@ -1,6 +1,9 @@
 """Economy and service panels: earn-coins panel and daily gift, payment panels, version and social popups,
 more-games panel and app icons, ad and video stand-ins, rating and share dialogs, push notice."""
-from .common import *  # noqa: F401,F403
+import math
+from .common import (BRASS, GREEN, INK, NIGHT_M, PAPER, RED, SAND, SEA_D, SEA_M, WOOD_D, WOOD_M, check_icon,
+                     circle, close_icon, coin, darker, ellipse, f, g, header_band, lighter, line, panel, path,
+                     pill_button, play_icon, poly, rect, round_button, shadow_ellipse, text, text_well)
 from .common import rrect_path, star
 from . import screens
 from .furniture import sq_button, key_item

@@ -1,5 +1,5 @@
 """The notice saveNotice: the save files cannot be written (a read-only folder, a full disk)."""
-from .common import *  # noqa: F401,F403
+from .common import PAPER, RED, f, line, panel, path, rect, text_well
 
 FOLDER_BACK = "#c8923a"
 FOLDER_FRONT = "#e6b458"

@@ -20,7 +20,8 @@ struct ContentCheckOptions {
 // Every fault found, one line each ("Lock1Mc: no dial N4", "flag door_open is set by nothing");
 // empty when the content hangs together. Checks: every view label, instance path, hit zone, opener,
 // reward child and dial exists, every effect's frame, label or cue is on its clip's timeline, the
-// symbol's class agrees with its row's kind, every flag named is a field of the state class, every
+// symbol's class (when it names a framework kind) agrees with its row's kind, every room and close-up
+// has its ViewTable row, every flag named is a field of the state class, every
 // item used is handed out and every item handed out is used, and each flag is set by something.
 std::vector<std::string> checkContent(const GameDefinition& game, const std::vector<clips::ClipRow>& rows,
                                       const stage::SymbolSource& pack, const ContentCheckOptions& options = {});

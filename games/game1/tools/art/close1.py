@@ -1,6 +1,8 @@
-from lib import *
-from obj1 import *
-from props import *
+from lib import C, EL, G, L, P, Pic, R, T, clip, dk, lg, rg, rnd
+from obj1 import (ROCK, SAND, barrel, boat_hull, bottle, boulder_local, cairn_base, cairn_top_local, crate,
+                  cupboard_body, door_leaf, kite, ladder_local, matchbox_local, planks, rocket_local, sea,
+                  sky, stone)
+from props import dial_row, dial_w, place
 from obj1 import sitting_gull
 
 def vignette(w=800, h=480):

@@ -1,7 +1,8 @@
-from lib import *
+from lib import C, EL, G, L, P, Pic, R, T, dk, item_art, lg, poly, rg, rnd, star_pts
+from props import place
+from obj1 import (ROCK, barrel, boat_hull, cabin, cave_mouth, cliff, crate, cupboard_body, cupboard_door,
+                  grass_tuft, gull, kite, pier, sand, sea, sea_chest)
 from obj1 import blob
-from props import *
-from obj1 import *
 from inner import inner_bg
 from room2 import anchor_shape, water, bubbles
 from close1 import vignette, wall_planks

@@ -1,6 +1,7 @@
 # Scene pieces that show the inventory items' own artwork, so a dropped item looks the same in the scene.
-from lib import *
-from props import *
+import os
+from lib import C, EL, G, P, Pic, R, T, item_art, lg, rg
+from props import PLACES
 from inner import inner_bg
 
 def pieces():

@@ -1,5 +1,5 @@
-from lib import *
-from props import *
+from lib import C, EL, G, P, Pic, R, T, dk, lg, lt, rg
+from props import dial_row, dial_w, place
 from obj1 import planks
 
 def inner_bg(p, tone='#5a3a25'):

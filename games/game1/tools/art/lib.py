@@ -1,15 +1,14 @@
-# Small SVG toolkit for the game-1 scene art.
+# The game-1 scene art's picture builder (Pic, gradients, clip paths) and short shape names; the
+# colours come from the shared kit.
 import os, re, math, random
+import sys
 GAME = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..')
 OUT = os.path.join(GAME, 'assets', 'art')
+sys.path.insert(0, os.path.normpath(os.path.join(GAME, '..', '..', 'tools')))
+from mvkit.svg import darker, mix  # noqa: E402
 
-def _hex(c):
-    c = c.lstrip('#'); return [int(c[i:i+2], 16) for i in (0, 2, 4)]
-def mix(a, b, t):
-    A, B = _hex(a), _hex(b)
-    return '#%02x%02x%02x' % tuple(round(A[i] + (B[i]-A[i])*t) for i in range(3))
 def dk(c, f=0.72):
-    return '#%02x%02x%02x' % tuple(max(0, round(v*f)) for v in _hex(c))
+    return darker(c, f)
 def lt(c, t=0.3):
     return mix(c, '#fff8e8', t)
 

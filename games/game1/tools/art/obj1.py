@@ -1,5 +1,5 @@
 # Objects of the beach (room 1), drawn in local coordinates and reused by the room and its close-ups.
-from lib import *
+from lib import C, EL, G, L, P, R, T, blob, dk, lg, lt, rg, rnd
 import math
 
 WOOD = ['#8a5a3b', '#b07a4f', '#d9a66b']

@@ -1,5 +1,5 @@
 # Shared props: dial digits, registry of placements for the view notes.
-from lib import *
+from lib import C, L, Pic, R, T, lg
 PLACES = []   # (view, instance, file(s), x, y, w, h, note)
 def place(view, inst, files, x, y, w, h, note=''):
     PLACES.append((view, inst, files, x, y, w, h, note))

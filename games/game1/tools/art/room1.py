@@ -1,5 +1,7 @@
-from lib import *
-from obj1 import *
+from lib import EL, G, P, Pic, R, blob, dk, item_art
+from obj1 import (ROCK, barrel, boat_hull, cabin, cairn_base, cave_mouth, cliff, crate, cupboard_body,
+                  cupboard_door, grass_tuft, gull, pier, sand, sea, sea_chest, sitting_gull, sky, stone)
+from props import place
 
 def beach_background(after=False):
     out = []
@@ -58,17 +60,17 @@ def main1(after=False):
     p = Pic('beach-after' if after else 'beach', 800, 480)
     p.add(*beach_background(after)); p.save()
 
-for a in (False, True): main1(a)
-from props import place
-pl = Pic('chest-padlock-room', 24, 28)
-pl.add(P('M5 12 L5 7 Q12 -2 19 7 L19 12', 'none', stroke='#888077', sw=3), R(2, 11, 20, 15, '#c9a227', stroke='#6b5212', sw=1.5, rx=3),
-       R(5, 15, 14, 6, '#f7efdc', stroke='#6b5212', sw=0.8))
-pl.save()
-place('main1', 'bg', 'beach.svg (frame 1), beach-after.svg (frame 2)', 0, 0, 800, 480, 'frame 2 = after the oxygen cylinder is taken: chest open, tower top fallen')
-place('main1', 'vi', 'chest-padlock-room.svg', 636, 414, 24, 28, 'hidden when oxygen_taken')
-place('main1', 'vi1', 'tower-top.svg at scale 0.31', 534, 284, 31, 73, 'the standing top of the tower; hidden when oxygen_taken')
-place('main1', 'ladder', 'ladder-placed-room.svg', 56, 206, 40, 150, 'shown while ladder_hitted, leaning under the shelf')
-place('main1', 'pt2 (picture)', 'items: cup, ~32 x 32', 250, 286, 32, 32, 'cup on the barrel; hidden when cup_taken')
-place('main1', 'pt5 (picture)', 'items: bottle, ~40 x 22', 312, 430, 40, 22, 'bottle in the sand; hidden when bottle_taken')
-place('main1', 'pt7 (picture)', 'items: box (item 7), ~44 x 30', 30, 354, 44, 30, 'box on the crate; hidden when box2_taken')
-
+def draw():
+    """The beach in both states, the chest's padlock seen from the room, and main1's places."""
+    for a in (False, True): main1(a)
+    pl = Pic('chest-padlock-room', 24, 28)
+    pl.add(P('M5 12 L5 7 Q12 -2 19 7 L19 12', 'none', stroke='#888077', sw=3), R(2, 11, 20, 15, '#c9a227', stroke='#6b5212', sw=1.5, rx=3),
+           R(5, 15, 14, 6, '#f7efdc', stroke='#6b5212', sw=0.8))
+    pl.save()
+    place('main1', 'bg', 'beach.svg (frame 1), beach-after.svg (frame 2)', 0, 0, 800, 480, 'frame 2 = after the oxygen cylinder is taken: chest open, tower top fallen')
+    place('main1', 'vi', 'chest-padlock-room.svg', 636, 414, 24, 28, 'hidden when oxygen_taken')
+    place('main1', 'vi1', 'tower-top.svg at scale 0.31', 534, 284, 31, 73, 'the standing top of the tower; hidden when oxygen_taken')
+    place('main1', 'ladder', 'ladder-placed-room.svg', 56, 206, 40, 150, 'shown while ladder_hitted, leaning under the shelf')
+    place('main1', 'pt2 (picture)', 'items: cup, ~32 x 32', 250, 286, 32, 32, 'cup on the barrel; hidden when cup_taken')
+    place('main1', 'pt5 (picture)', 'items: bottle, ~40 x 22', 312, 430, 40, 22, 'bottle in the sand; hidden when bottle_taken')
+    place('main1', 'pt7 (picture)', 'items: box (item 7), ~44 x 30', 30, 354, 44, 30, 'box on the crate; hidden when box2_taken')

@@ -1,6 +1,6 @@
 # Room 2: under the sea below the pier, and its close-ups.
-from lib import *
-from props import *
+from lib import C, EL, G, L, P, Pic, R, T, dk, lg, poly, rg, rnd
+from props import place
 from obj1 import ROCK, planks, stone, ladder_local, blob
 import math
 

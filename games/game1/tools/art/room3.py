@@ -1,6 +1,6 @@
 # Room 3: the grotto under the cliff, and its close-ups.
-from lib import *
-from props import *
+from lib import C, EL, G, L, P, Pic, R, T, clip, dk, lg, lt, mix, poly, rg, rnd, star_pts
+from props import dial_row, dial_w, place
 from obj1 import ROCK, planks, stone, blob
 import math
 from room2 import grouper, bubbles

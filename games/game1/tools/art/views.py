@@ -1,5 +1,6 @@
 import sys; sys.path.insert(0, __import__('os').path.dirname(__import__('os').path.abspath(__file__)))
 import make, re
+make.main()
 from props import PLACES, place
 # item pictures are square (a 64-unit box around their centre): give each pick-up a square box
 BOX0 = {('main1', 'pt2 (picture)'): (248, 280, 36, 36), ('main1', 'pt5 (picture)'): (310, 420, 42, 42), ('main1', 'pt7 (picture)'): (28, 342, 46, 46),
@@ -143,7 +144,8 @@ for room, hs in HOT.items():
         w('| `%s` | %d | %d | %d | %d | %s |' % (n, x, y, ww, hh, note))
 
 # contraption
-from contraption import *
+from contraption import (BHIT, BOTTLE, FLAME0, FUSE, KITE_LAND, KITE_STUCK, MAT, MHIT, PAD, PIER, RHIT,
+                         ROCKET, S, SCORCH, SMOKE, X, Y, Z6, loc)
 def pt(p): return '%s, %s' % (fmt(p[0]), fmt(p[1]))
 kx, ky = KITE_STUCK
 mid = loc(540, 200)

@@ -98,7 +98,7 @@ class Library : public SymbolSource {
 
   // Pixel bytes of recently requested pictures kept decoded after their holders let go, for every
   // library of the program together. Pictures larger than the budget are never kept; 0 keeps none.
-  static constexpr std::size_t kDefaultRetainBudget = std::size_t{24} << 20;
+  static constexpr std::size_t kDefaultRetainBudget = std::size_t{16} << 20;
   static void setRetainBudget(std::size_t bytes);
   static std::size_t retainBudget();
   static std::size_t retainedBytes();
