@@ -51,8 +51,11 @@ void HintButtonMc::showCard(bool open) {
     const int n = numberOf(name());
     stage::Stage* st = stage();
     if (n == 0 || !st) return;
-    std::unique_ptr<stage::Clip> made = st->createSymbol(numbered("HintCard", n));
-    if (!made) return;  // a game without pictures for its hints shows the bare card
+    const std::string cardSymbol = numbered("HintCard", n);
+    // A game without pictures for its hints (or with cards drawn into its own buttons) shows the bare card.
+    if (!st->registry().findSymbol(cardSymbol).def) return;
+    std::unique_ptr<stage::Clip> made = st->createSymbol(cardSymbol);
+    if (!made) return;
     made->setName("card");
     made->setPosition(kCardX, kCardY);
     made->setMouseEnabled(false);

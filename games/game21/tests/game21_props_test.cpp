@@ -90,6 +90,14 @@ TEST(Door, AGameLeftWhileTheDoorOpenedEndsWhenItsViewIsShown) {
   EXPECT_EQ(g.hub.completed, std::vector<int>{21});
   EXPECT_FALSE(g.hub.records[21]->has("saved"));
   EXPECT_TRUE(g.mc().mouseChildren());
+  // Play again starts over: no saved game to offer, every flag cleared, the study empty-handed.
+  g.go("playagnbtn");
+  EXPECT_EQ(g.label(), "start");
+  g.newGame();
+  EXPECT_EQ(g.label(), "main1");
+  EXPECT_FALSE(g.flag("finalkey_hitted") || g.flag("finalkey_taken"));
+  EXPECT_TRUE(g.items().empty());
+  EXPECT_TRUE(g.d().visible("gameMc.pt1"));
 }
 
 TEST(Hints, FreeHintsOpenAndCloseWithoutPaymentAndTheirBadgeComesBack) {

@@ -268,7 +268,7 @@ def fit(picture, cx, cy, w, h, **kw):
 
 hints = [symbol("FreeBadge", layers=[("art", [pic("hint-free-badge")])], comment="The badge of a free hint.")]
 for n in range(1, 17):
-    hints.append(symbol("HintCard%d" % n, "HintButtonMc", 2, None, [1, 2], [
+    hints.append(symbol("G21Hint%d" % n, "HintButtonMc", 2, None, [1, 2], [
         ("card", [pic("hint-card", -328, -22, frames=2)]),
         ("picture", [fit(HINT_PICTURES[n], -178, 84, 120, 62, frames=2)]),
         ("words", [words("hint%d" % n, -270, 6, frames=2, name="words")]),
@@ -329,7 +329,7 @@ for label, f in FRAMES.items():
         s.append(screen.close_button())
     if label in HINT_VIEWS:
         n = HINT_VIEWS[label]
-        s.append(sym("HintCard%d" % n, 630, 70, name="hint%d" % n))
+        s.append(sym("G21Hint%d" % n, 630, 70, name="hint%d" % n))
 
 views[1] += [pic("screen-start"), words("title", 100, 40, name="gametitle"),
              *screen.start_buttons()]

@@ -171,7 +171,8 @@ comment("Hints are free: a tap opens and closes one, no coins change, and its ba
 go("zoom17")
 say("expect visible gameMc.hint5", "expect visible gameMc.hint5.reduced", "expect text gameMc.txtCoins 0",
     "tap gameMc.hint5", "wait 60", "expect frame gameMc.hint5 2", "expect hidden gameMc.hint5.reduced",
-    "shot game21-hint.png", "tap gameMc.hint5", "wait 60", "expect frame gameMc.hint5 1", "expect text gameMc.txtCoins 0")
+    # The card is drawn into game 21's own button; no second button opens inside it.
+    "expect missing gameMc.hint5.card", "shot game21-hint.png", "tap gameMc.hint5", "wait 60", "expect frame gameMc.hint5 1", "expect text gameMc.txtCoins 0")
 back()
 go("zoom17")
 say("expect visible gameMc.hint5.reduced")

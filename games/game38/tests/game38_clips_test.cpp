@@ -1,7 +1,12 @@
 // Links, locks and scenery as a player meets them.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "game38_harness.hpp"
+#include "mv/stage/trace.hpp"
 
 namespace {
 
@@ -141,13 +146,21 @@ TEST(Game38Hints, WithTheBoxTickedAHintIsPaidAtOnceWhenTheBalanceSuffices) {
     g.hub.coins = c.coins;
     g.at("zoom15");
     ASSERT_TRUE(g.shown("hint4"));
+    std::vector<std::string> traces;
+    auto old = mv::stage::setTraceSink([&](std::string_view m) { traces.emplace_back(m); });
     g.tap("hint4");
+    g.wait(2);  // the open frame's script makes the card
+    mv::stage::setTraceSink(std::move(old));
+    for (const std::string& t : traces) EXPECT_EQ(t.find("HintCard"), std::string::npos) << t;
     EXPECT_EQ(g.hub.asked, c.asked) << c.coins;
     EXPECT_EQ(g.hub.coins, c.left) << c.coins;
     if (c.asked == 0) {
       EXPECT_EQ(g.frame("hint4"), 2);
       EXPECT_TRUE(g.data().roll[4]);
       EXPECT_FALSE(g.shown("hint4.reduced"));
+      // The open button shows this game's card: its three pictures and its words.
+      ASSERT_TRUE(g.shown("hint4.card")) << c.coins;
+      EXPECT_EQ(g.d().clip("gameMc.hint4.card").numChildren(), 4) << c.coins;
     }
   }
 }

@@ -9,6 +9,7 @@
 #include "game38_harness.hpp"
 #include "mv/framework/content_check.hpp"
 #include "mv/stage/library.hpp"
+#include "mv/stage/stage.hpp"
 
 namespace {
 
@@ -104,6 +105,7 @@ TEST(Game38Tables, HintButtonsAndHitZonesStandInTheirViews) {
     g.mc().gotoView(h.view);
     g.wait(40);
     EXPECT_TRUE(g.d().exists("gameMc.hint" + std::to_string(h.hint))) << h.view << " lacks hint" << h.hint;
+    EXPECT_NE(g.d().stage().createSymbol("HintCard" + std::to_string(h.hint)), nullptr) << "no card for hint" << h.hint;
   }
   for (const fw::DropRule& r : game38::dropRuleTable()) {
     g.mc().gotoView(r.view);

@@ -328,25 +328,21 @@ HINT_CARDS = {
 }
 
 
-def hint_button(n):
-    """hint<n>: closed, the framework's bulb; open, a card with the step's picture and a few words."""
+def hint_card(n):
+    """HintCard<n>: what the open card of hint<n> shows, in the card's space: the step's picture and a few words."""
     pictures, words = HINT_CARDS[n]
     if isinstance(pictures, list):
         size = 64 if len(pictures) < 3 else max(34, 120 // len(pictures))
-        x0 = -250 - (len(pictures) - 1) * (size + 4) / 2
-        shown = [item(it, x0 + k * (size + 4), 55, size, frames=2, mouseEnabled=False) for k, it in enumerate(pictures)]
+        x0 = 78 - (len(pictures) - 1) * (size + 4) / 2
+        shown = [item(it, x0 + k * (size + 4), 77, size, mouseEnabled=False) for k, it in enumerate(pictures)]
     else:
         scale = 0.3 if pictures == "plate-frame" else 0.55
-        shown = [pic(pictures, -250, 55, frames=2, scale=scale)]
-    return symbol("G38Hint%d" % n, [
-        [pic("hint-card", -328, -22, frames=2)],
-    ] + each(shown) + [
-        [sym("G38Say_" + words, -178, 45, frames=2, mouseEnabled=False)],
-        [pic("hint-closed", frames=1, quiet=False), pic("hint-open", frames=2, quiet=False)],
-        [sym("FwPriceBadge", 17, -17, frames=[1, 2], name="reduced")],
-    ], frames=2, stops=[1, 2], comment="Hint %d: frame 1 closed, frame 2 open with its card." % n)
+        shown = [pic(pictures, 78, 77, scale=scale)]
+    return symbol("HintCard%d" % n, each(shown) + [
+        [sym("G38Say_" + words, 150, 67, mouseEnabled=False)],
+    ], comment="Hint %d on its open card: the step's picture and its words." % n)
 
 
 def texts_and_hints():
     S = [say(k) for k in ("hint38_use", "hint38_code", "hint38_turn", "title38", "instructions38")]
-    return S + [hint_button(n) for n in range(1, 21)]
+    return S + [hint_card(n) for n in range(1, 21)]

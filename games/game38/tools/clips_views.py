@@ -108,9 +108,7 @@ def nav():
         if v.startswith("iner"):
             n[v].append(screen.close_button())
         if v in HINTS:
-            button = screen.hint_button(HINTS[v])
-            button["symbol"] = "G38Hint%d" % HINTS[v]  # the framework's button with this game's card
-            n[v].append(button)
+            n[v].append(screen.hint_button(HINTS[v]))
     n["main2"].append(sym("FwRoomLeft", 4, 218, name="downbtn"))
     n["main3"].append(sym("FwRoomLeft", 4, 218, name="downbtn"))
     n["main4"].append(sym("FwRoomRight", 662, 218, name="downbtn"))
