@@ -397,3 +397,19 @@ TEST_F(Game71Hub, HintsShowOnlyWhileTheirConditionsHold) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Game71Hub, FieldsTakeNoMoreThanACodeOrAnAddressNeeds) {
+  continueAt("zoom54", {"power_came1", "btn_on", "good_signalcame1", "enter_pswd", "aLLClue_saw1", "pswrd_given",
+                        "mail_opend"});
+  ASSERT_EQ(label("gameMc.computer"), "f");
+  typeInto("password_txt", std::string(20, '7'));
+  EXPECT_EQ(d.text("gameMc.computer.password_txt"), std::string(16, '7'));
+  typeInto("password_txt1", "ke\x01" "ep\ter");
+  EXPECT_EQ(d.text("gameMc.computer.password_txt1"), "keeper") << "control characters are dropped";
+  d.type(std::string(300, 'a'));
+  EXPECT_EQ(d.text("gameMc.computer.password_txt1"), "keeper" + std::string(248, 'a'));
+}
+
+}  // namespace

@@ -163,6 +163,9 @@ def write_mechanisms(book):
              + s.ellipse(110, 62, 34, 20, "#a9d3e6") + s.rect(116, 30, 8, 10, "#2b1d14")
              + s.line(80, 110, 160, 110, "#2b1d14", 5) + s.line(100, 100, 96, 110, "#2b1d14", 4)
              + s.line(140, 100, 144, 110, "#2b1d14", 4), ox=0, oy=0, shows="zoom55: the rescue helicopter")
+    book.add("g71-rope-side", 20, 300, s.rect(4, 0, 12, 300, "#8f6d3c", stroke=None) + "".join(
+        s.line(4, y, 16, y + 8, "#c9a66b", 3) for y in range(0, 300, 10)), ox=-10, oy=0,
+        shows="iner2: one of the two ropes of the rack, hanging from the top")
     book.add("g71-rotor", 180, 10, s.rrect(-90, -5, 180, 10, 5, "#2b1d14", stroke=None), ox=-90, oy=-5,
              shows="zoom55: the rotor blade (centre origin)")
     book.add("g71-keeper", 60, 110, s.circle(30, 20, 16, "#e0b48c") + s.rect(10, 36, 40, 60, "#2f5d7c")

@@ -42,11 +42,7 @@ def beach(book):
     # the wreck: half a rowing boat on its side
     b += s.path("M24 330 Q40 250 190 246 L196 276 Q80 290 60 340 Z", "#8a5a3b") \
         + s.path("M40 320 Q70 270 186 262", "none", stroke=WOOD_L, sw=3) + s.rect(120, 244, 8, 70, WOOD_D)
-    # the stone scale: a beam on a post with two pans
-    b += s.rect(314, 262, 14, 96, c.ROCK_D) + s.rect(272, 262, 100, 8, WOOD_D)
-    for x in (280, 364):
-        b += s.line(x, 270, x - 10, 300, "#555", 1.5) + s.line(x, 270, x + 10, 300, "#555", 1.5) \
-            + s.ellipse(x, 302, 20, 5, BRASS)
+    # (the Stone scale is its twin clip, placed over the sand)
     # driftwood and the dune
     b += s.path("M232 420 Q300 396 370 414 L366 428 Q300 412 236 432 Z", "#a58a66")
     b += s.path("M474 320 Q520 226 626 250 Q650 290 640 320 Z", "#e6d3a8", stroke="#d2bd92")
@@ -86,12 +82,21 @@ def cliff_path(book):
 def hilltop(book):
     d = s.Defs("m4")
     b = c.sky(d, 480, top="#7fb6d6", bottom="#f0efe0") + c.cloud(160, 100) + c.cloud(640, 80, 0.8)
+    b += c.sea(d, 300, 340) + c.lighthouse(660, 210, 36, 110, door=False)
     b += s.path("M0 330 Q300 290 800 320 L800 480 L0 480 Z", c.GRASS, stroke=c.GRASS_D)
+    b += s.path("M200 480 Q260 400 380 372 T560 330", "none", stroke=SAND, sw=18)
+    for x in range(20, 240, 44):
+        b += s.rect(x, 300 + (x % 3), 6, 44, WOOD_D)
+    b += s.line(20, 312, 240, 316, WOOD_M, 4) + s.line(20, 328, 240, 332, WOOD_M, 4)
+    for x, y in ((300, 470), (520, 460), (680, 440), (60, 460)):
+        b += c.tuft(x, y)
     b += c.dish(460, 170, 90, 0)
     b += s.rect(440, 270, 70, 80, "#8d949a") + s.rect(452, 284, 46, 30, "#2f3b44") \
         + s.circle(475, 330, 8, BRASS)
     # the weather vane
     b += s.rect(126, 90, 8, 214, "#59606a") + s.poly([(100, 110), (160, 110), (170, 104), (160, 98), (100, 98)], BRASS)
+    b += s.poly([(96, 96), (96, 112), (86, 104)], BRASS) + s.line(110, 130, 150, 130, "#59606a", 3)
+    b += s.text(104, 136, "W", 12, "#2b1d14") + s.text(156, 136, "E", 12, "#2b1d14")
     # leaves, marker stone, crate, chest
     b += "".join(s.ellipse(60 + i * 17, 420 - (i % 3) * 8, 22, 10, col) for i, col in
                  enumerate(["#b5651d", "#c98b2b", "#a0522d", "#d2a03c", "#b5651d", "#c98b2b", "#a0522d", "#d2a03c"]))

@@ -272,10 +272,12 @@ def board_symbols():
                       "146 unlocks, 147 turned."))
     # The rope view (iner2): the rope comes down (2-9), the second Rope (a1 11-18), the rack (b 19), done (b1 20).
     rlayers = [("board", [pic("g71-iner-board", 140, 80, frames=[1, 20])]),
-               ("rope1", [pic("item-17", 250, -60, frames=[1, 20], scale=2.5, keys=[{"frame": 9, "y": 260}])]),
-               ("rope2", [pic("item-18", 560, 260, frames=[11, 20], scale=2.5, alpha=0, keys=[{"frame": 18, "alpha": 1}])])]
+               ("rope1", [pic("item-17", 250, -60, frames=[1, 18], scale=2.5, keys=[{"frame": 9, "y": 260}]),
+                          pic("g71-rope-side", 348, 100, frames=19)]),
+               ("rope2", [pic("item-18", 560, 260, frames=[11, 18], scale=2.5, alpha=0, keys=[{"frame": 18, "alpha": 1}]),
+                          pic("g71-rope-side", 452, 100, frames=19)])]
     for k in range(1, 11):
-        rlayers.append(("i%d" % k, [pic("item-%d" % (18 + k), 400, 110 + k * 22, name="i%d" % k, frames=[19, 20],
+        rlayers.append(("i%d" % k, [pic("item-%d" % (18 + k), 400, 110 + k * 27, name="i%d" % k, frames=19,
                                         scale=1.6, rotation=35)]))
     rlayers += [("oc", [item(40, 400, 260, 200, name="oc", frames=20)]), ("f", [hit("f", 160, 100, 480, 300, frames=[1, 19])])]
     out.append(symbol("hg_601", "hg_601", 20, {10: "a", 11: "a1", 19: "b", 20: "b1"}, [10, 19, 20], rlayers,
@@ -407,7 +409,7 @@ def scale_layers(last, ends, twin=False):
 # The scene clips standing in a view: view -> [(symbol, instance name, x, y, scale)].
 SCENE = {"iner1": [("dfgfdfgd_597", "HAnim")], "zoom6": [("dfghdg_22", "HAnim")], "zoom7": [("ghgfvb_385", "HAnim")],
          "zoom8": [("KeyDoorMc71", "KAnim")], "zoom14": [("Symbol22_500", "SAnim")],
-         "main2": [("Symbol22copy3_211", "scale", 205, 178, 0.3)], "zoom15": [("yuyt_247", "BAnim")],
+         "main2": [("Symbol22copy3_211", "scale", 202, 232, 0.3)], "zoom15": [("yuyt_247", "BAnim")],
          "zoom30": [("fdghdfhgdh_285", "BAnim")], "zoom3": [("dafdsf_456", "power")],
          "zoom29": [("LadderSpotMc71", "LAnim")], "zoom49": [("fgfdgxcvx_353", "MAnim")],
          "zoom50": [("ghgfhghf_453", "KAnim")], "zoom47": [("yuytucopy_577", "pinkAnim", 190, 90, 1)],

@@ -230,6 +230,8 @@ def script(power_first=False):
     w.say("expect label gameMc.RAnim b")
     for stick in range(19, 29):
         w.use(stick, "RAnim.f", 60)
+        if stick == 23:
+            w.say("shot game71-iner2-rack.png")
     w.say("wait 600", "expect label gameMc.RAnim b1", "shot game71-iner2.png")
     w.take("RAnim.oc", 40)
     w.tap("closeBtn")
