@@ -1,52 +1,9 @@
 #include "game1_harness.hpp"
 
-#include <stdexcept>
-
-#include "mv/framework/ui_clips.hpp"
-#include "mv/stage/stage.hpp"
-#include "mv/testing/game_steps.hpp"
-
 namespace g1test {
 
-namespace fw = mv::framework;
-
-namespace {
-
-std::vector<std::shared_ptr<const mv::stage::SymbolSource>> libraries() {
-  static auto game = mv::testing::Driver::loadPack(GAME1_PACK_FILE);
-  return {game};
-}
-
-}  // namespace
-
-Game::Game() : driver_(std::make_unique<mv::testing::Driver>()) { open(); }
-
-Game::~Game() { driver_.reset(); }
-
-void Game::open() {
-  driver_->start([this](mv::testing::Driver& d) -> std::shared_ptr<void> {
-    mv::contract::ModuleContext ctx{&d.stage(), d.stage().openScope()};
-    auto root = game1::createGame1Module(ctx, game1::defaultDefinition(), libraries());
-    if (!root) throw std::runtime_error("game 1 did not build");
-    fw::ModuleRoot* raw = root.get();
-    d.stage().root().addChild(std::move(root));
-    raw->getAccess(hub, mv::amf::Object::create({{"ycon", true}}), "english");
-    return nullptr;
-  });
-}
-
-game1::GameMc_20& Game::mc() {
-  for (int i = 0; i < driver_->stage().root().numChildren(); ++i) {
-    if (auto* r = dynamic_cast<fw::ModuleRoot*>(driver_->stage().root().childAt(i))) {
-      if (auto* c = dynamic_cast<game1::GameMc_20*>(r->controller())) return *c;
-    }
-  }
-  throw std::runtime_error("no gameMc");
-}
-
-void Game::newGame() { mv::testing::newGame(*driver_); }
-
-void Game::continueGame() { mv::testing::continueGame(*driver_); }
+Game::Game()
+    : ModuleHarness({1, GAME1_PACK_FILE, &game1::defaultDefinition, &game1::createGame1Module}) {}
 
 void Game::go(const std::string& name) {
   steps.push_back("tap gameMc." + name);
@@ -73,25 +30,6 @@ void Game::dropItem(int item, const std::string& to) {
   int k = slotOf(item);
   ASSERT_GT(k, 0) << "item " << item << " is not held";
   drop(k, to);
-}
-
-int Game::slotOf(int item) {
-  for (int k = 1; k <= mc().slotCount(); ++k) {
-    if (!mc().placed(k)) break;
-    auto* s = mc().slot(k);
-    if (s && s->visible() && s->currentFrame() == item) return k;
-  }
-  return 0;
-}
-
-std::vector<int> Game::items() {
-  std::vector<int> out;
-  for (int k = 1; k <= mc().slotCount(); ++k) {
-    if (!mc().placed(k)) break;
-    auto* s = mc().slot(k);
-    if (s && s->visible()) out.push_back(s->currentFrame());
-  }
-  return out;
 }
 
 void Game::dial(const std::string& lock, const std::vector<int>& targets) {

@@ -1,44 +1,9 @@
 #include "game21_harness.hpp"
 
-#include <stdexcept>
-
-#include "mv/framework/ui_clips.hpp"
-#include "mv/stage/stage.hpp"
-#include "mv/testing/game_steps.hpp"
-
 namespace g21test {
 
-namespace fw = mv::framework;
-
-Game::Game() : driver_(std::make_unique<mv::testing::Driver>()) { open(); }
-
-Game::~Game() { driver_.reset(); }
-
-void Game::open() {
-  driver_->start([this](mv::testing::Driver& d) -> std::shared_ptr<void> {
-    static auto pack = mv::testing::Driver::loadPack(GAME21_PACK_FILE);
-    mv::contract::ModuleContext ctx{&d.stage(), d.stage().openScope()};
-    auto root = game21::createGame21Module(ctx, game21::defaultDefinition(), {pack});
-    if (!root) throw std::runtime_error("game 21 did not build");
-    fw::ModuleRoot* raw = root.get();
-    d.stage().root().addChild(std::move(root));
-    raw->getAccess(hub, mv::amf::Object::create({{"ycon", true}}), language);
-    return nullptr;
-  });
-}
-
-game21::GameMc_21& Game::mc() {
-  for (int i = 0; i < driver_->stage().root().numChildren(); ++i) {
-    if (auto* r = dynamic_cast<fw::ModuleRoot*>(driver_->stage().root().childAt(i))) {
-      if (auto* c = dynamic_cast<game21::GameMc_21*>(r->controller())) return *c;
-    }
-  }
-  throw std::runtime_error("no gameMc");
-}
-
-void Game::newGame() { mv::testing::newGame(*driver_); }
-
-void Game::continueGame() { mv::testing::continueGame(*driver_); }
+Game::Game()
+    : ModuleHarness({21, GAME21_PACK_FILE, &game21::defaultDefinition, &game21::createGame21Module}) {}
 
 void Game::resume(const std::string& label, const std::vector<std::string>& flags, const std::vector<int>& items) {
   auto record = mv::amf::Object::create();
@@ -77,25 +42,6 @@ void Game::dropItem(int item, const std::string& to) {
   ASSERT_GT(k, 0) << "item " << item << " is not held";
   driver_->drag("gameMc.mcContent.mcContainer.i" + std::to_string(k), "gameMc." + to);
   driver_->advance(40);
-}
-
-int Game::slotOf(int item) {
-  for (int k = 1; k <= mc().slotCount(); ++k) {
-    if (!mc().placed(k)) break;
-    auto* s = mc().slot(k);
-    if (s && s->visible() && s->currentFrame() == item) return k;
-  }
-  return 0;
-}
-
-std::vector<int> Game::items() {
-  std::vector<int> out;
-  for (int k = 1; k <= mc().slotCount(); ++k) {
-    if (!mc().placed(k)) break;
-    auto* s = mc().slot(k);
-    if (s && s->visible()) out.push_back(s->currentFrame());
-  }
-  return out;
 }
 
 void Game::dial(const std::string& lock, const std::vector<int>& targets) {

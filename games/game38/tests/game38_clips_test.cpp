@@ -152,7 +152,7 @@ TEST(Game38Hints, WithTheBoxTickedAHintIsPaidAtOnceWhenTheBalanceSuffices) {
     g.wait(2);  // the open frame's script makes the card
     mv::stage::setTraceSink(std::move(old));
     for (const std::string& t : traces) EXPECT_EQ(t.find("HintCard"), std::string::npos) << t;
-    EXPECT_EQ(g.hub.asked, c.asked) << c.coins;
+    EXPECT_EQ(g.hub.hintPayments, c.asked) << c.coins;
     EXPECT_EQ(g.hub.coins, c.left) << c.coins;
     if (c.asked == 0) {
       EXPECT_EQ(g.frame("hint4"), 2);

@@ -1,40 +1,11 @@
 #include "game38_harness.hpp"
 
-#include <stdexcept>
-
 #include "mv/framework/ui_clips.hpp"
-#include "mv/stage/stage.hpp"
-#include "mv/testing/game_steps.hpp"
 
 namespace g38test {
 
-namespace fw = mv::framework;
-
-Game::Game() : driver_(std::make_unique<mv::testing::Driver>()) { open(); }
-
-void Game::open() {
-  driver_->start([this](mv::testing::Driver& d) -> std::shared_ptr<void> {
-    static auto pack = mv::testing::Driver::loadPack(GAME38_PACK_FILE);
-    mv::contract::ModuleContext ctx{&d.stage(), d.stage().openScope()};
-    auto root = game38::createGame38Module(ctx, game38::defaultDefinition(), {pack});
-    if (!root) throw std::runtime_error("game 38 did not build");
-    fw::ModuleRoot* raw = root.get();
-    d.stage().root().addChild(std::move(root));
-    raw->getAccess(hub, mv::amf::Object::create({{"ycon", true}}), "english");
-    return nullptr;
-  });
-}
-
-game38::GameMc_38& Game::mc() {
-  for (int i = 0; i < driver_->stage().root().numChildren(); ++i) {
-    if (auto* r = dynamic_cast<fw::ModuleRoot*>(driver_->stage().root().childAt(i))) {
-      if (auto* c = dynamic_cast<game38::GameMc_38*>(r->controller())) return *c;
-    }
-  }
-  throw std::runtime_error("no gameMc");
-}
-
-void Game::newGame() { mv::testing::newGame(*driver_); }
+Game::Game()
+    : ModuleHarness({38, GAME38_PACK_FILE, &game38::defaultDefinition, &game38::createGame38Module}, true, false) {}
 
 void Game::at(const std::string& view, const std::vector<std::string>& flags) {
   newGame();
