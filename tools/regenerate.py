@@ -5,9 +5,9 @@ what they write.
     python3 tools/regenerate.py --build build          # regenerate in place
     python3 tools/regenerate.py --build build --check  # in a copy of the tree; list what differs
 
-The hub's clips centre texts by the sizes of the baked text pictures, so the hub's library is baked
-(with the build's mirevault_baker) between its texts and its clips. A game folder's generators are
-its tools/make_<what>.py, run in the order of GAME_STEPS; each library's entry list is below.
+Each library has one entry script that writes all its generated files in order (the hub's takes the
+build's mirevault_baker, to bake its library between its texts and its clips); ENTRIES lists them,
+and every games/gameN/tools/generate.py is a game's.
 """
 import argparse
 import filecmp
@@ -19,48 +19,31 @@ import tempfile
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 
-# Shared libraries: (library, [command...]); "{hub_pack}" is the hub's library baked just before.
-SHARED = [
-    ("hub", [["tools/art/make_hub_art.py"], ["tools/art/make_hub_texts.py"], ["bake-hub"],
-             ["hub/tools/make_hub_clips.py", "{hub_pack}"], ["hub/tools/make_economy_clips.py", "{hub_pack}"]]),
-    ("framework", [["assets/framework/tools/make_framework_art.py"]]),
-    ("demo", [["tools/sounds/make_demo_sounds.py"]]),
-    ("fixture", [["tests/modules/fixture/tools/make_fixture_assets.py"]]),
+# Shared libraries: (library, entry, [argument...]); "{baker}" is the build's mirevault_baker.
+ENTRIES = [
+    ("hub", "hub/tools/generate.py", ["--baker", "{baker}"]),
+    ("framework", "assets/framework/tools/make_framework_art.py", []),
+    ("demo", "tools/sounds/make_demo_sounds.py", []),
+    ("fixture", "tests/modules/fixture/tools/make_fixture_assets.py", []),
 ]
-# A game's generators, in this order, when its tools folder has them.
-GAME_STEPS = ["make_items.py", "make_art.py", "make_texts.py", "make_clips.py", "make_sounds.py", "make_views.py",
-              "make_walkthrough.py"]
 
 
-def game_steps(root):
+def game_entries(root):
     games = os.path.join(root, "games")
-    out = []
-    for name in sorted(os.listdir(games)):
-        tools = os.path.join(games, name, "tools")
-        if not name.startswith("game") or not os.path.isdir(tools):
-            continue
-        out.append((name, [[os.path.join("games", name, "tools", s)] for s in GAME_STEPS
-                           if os.path.exists(os.path.join(tools, s))]))
-    return out
+    return [(name, os.path.join("games", name, "tools", "generate.py"), []) for name in sorted(os.listdir(games))
+            if name.startswith("game") and os.path.exists(os.path.join(games, name, "tools", "generate.py"))]
 
 
 def run(root, build, only):
     baker = os.path.join(build, "bin", "mirevault_baker")
-    with tempfile.TemporaryDirectory() as tmp:
-        hub_pack = os.path.join(tmp, "hub.pack")
-        for lib, steps in SHARED + game_steps(root):
-            if only and lib not in only:
-                continue
-            for step in steps:
-                if step == ["bake-hub"]:
-                    cmd = [baker, "--library", "hub", "--source", os.path.join(root, "assets", "hub"), "--output", hub_pack]
-                    env = dict(os.environ, ASAN_OPTIONS="detect_leaks=0")
-                else:
-                    cmd = [sys.executable, os.path.join(root, step[0])] + [a.format(hub_pack=hub_pack) for a in step[1:]]
-                    env = dict(os.environ, PYTHONDONTWRITEBYTECODE="1")
-                r = subprocess.run(cmd, cwd=root, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
-                if r.returncode != 0:
-                    sys.exit("%s: %s failed:\n%s" % (lib, " ".join(step), r.stderr))
+    env = dict(os.environ, PYTHONDONTWRITEBYTECODE="1")
+    for lib, entry, args in ENTRIES + game_entries(root):
+        if only and lib not in only:
+            continue
+        cmd = [sys.executable, os.path.join(root, entry)] + [a.format(baker=baker) for a in args]
+        r = subprocess.run(cmd, cwd=root, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+        if r.returncode != 0:
+            sys.exit("%s: %s failed:\n%s" % (lib, entry, r.stderr))
 
 
 def tracked_files(root):
