@@ -8,56 +8,18 @@ import os
 
 from mvkit.palette import (BRASS, FONT, GREEN, INK, PAPER, RED, SAND, SEA_D, SEA_L, SEA_M, WOOD_D,  # noqa: F401
                            WOOD_L, WOOD_M)
-from mvkit.svg import attrs, darker, f, hexc, lighter, mix, outline, rgb  # noqa: F401
+# The kit's shapes; the hub keeps its own ellipse (unstroked by default) and unclamped rounded rectangles.
+from mvkit.svg import (attrs, circle, darker, f, g, hexc, lighter, line, mix, outline, path, poly,  # noqa: F401
+                       rect, rgb, text)
 
 # Derived tones of the hub
 NIGHT = "#1c2a38"
 NIGHT_M = "#263a4d"
 
 
-def rect(x, y, w, h, fill, rx=0, stroke="auto", sw=2, **kw):
-    if stroke == "auto":
-        stroke = outline(fill) if fill not in ("none",) and not fill.startswith("url") else None
-    return "<rect %s/>" % attrs(x=x, y=y, width=w, height=h, rx=rx or None, fill=fill,
-                               stroke=stroke, stroke_width=sw if stroke else None, **kw)
-
-
-def circle(cx, cy, r, fill, stroke="auto", sw=2, **kw):
-    if stroke == "auto":
-        stroke = outline(fill) if fill != "none" and not fill.startswith("url") else None
-    return "<circle %s/>" % attrs(cx=cx, cy=cy, r=r, fill=fill, stroke=stroke,
-                                 stroke_width=sw if stroke else None, **kw)
-
-
 def ellipse(cx, cy, rx, ry, fill, stroke=None, sw=2, **kw):
     return "<ellipse %s/>" % attrs(cx=cx, cy=cy, rx=rx, ry=ry, fill=fill, stroke=stroke,
                                   stroke_width=sw if stroke else None, **kw)
-
-
-def path(d, fill, stroke="auto", sw=2, **kw):
-    if stroke == "auto":
-        stroke = outline(fill) if fill != "none" and not fill.startswith("url") else None
-    kw.setdefault("stroke_linejoin", "round" if stroke else None)
-    return "<path %s/>" % attrs(d=d, fill=fill, stroke=stroke, stroke_width=sw if stroke else None, **kw)
-
-
-def line(x1, y1, x2, y2, stroke, sw=2, **kw):
-    kw.setdefault("stroke_linecap", "round")
-    return "<line %s/>" % attrs(x1=x1, y1=y1, x2=x2, y2=y2, stroke=stroke, stroke_width=sw, **kw)
-
-
-def poly(pts, fill, stroke="auto", sw=2, **kw):
-    d = "M" + " L".join("%s %s" % (f(x), f(y)) for x, y in pts) + " Z"
-    return path(d, fill, stroke, sw, **kw)
-
-
-def g(content, transform=None, **kw):
-    return "<g %s>%s</g>" % (attrs(transform=transform, **kw), content)
-
-
-def text(x, y, s, size, fill, weight="bold", anchor="middle", **kw):
-    return '<text %s>%s</text>' % (attrs(x=x, y=y, font_family=FONT, font_size=size,
-                                         font_weight=weight, text_anchor=anchor, fill=fill, **kw), s)
 
 
 def star(cx, cy, r1, r2, n=5, rot=-90):
