@@ -5,6 +5,8 @@ comes out byte-identical from run to run.
 """
 import json
 
+from mvkit.texts import LANGUAGES
+
 
 def _placement(head, x=0, y=0, frames=None, name=None, keys=None, **kw):
     p = {}
@@ -72,11 +74,6 @@ def symbol(name, cls=None, frames=None, labels=None, stops=None, layers=None, co
         s["stops"] = sorted(stops)
     s["layers"] = [{"name": n, "placements": ps} for n, ps in layers]
     return s
-
-
-LANGUAGES = ["english", "arabic", "danish", "french", "german", "greek", "italian", "japanese", "korean", "malay",
-             "polish", "portuguese", "russian", "spanish", "swedish", "turkish", "vietnamese", "Chinesesimplified",
-             "Chinesetraditional", "dutch"]
 
 
 def lang_text(name, key, comment=None):

@@ -5,18 +5,17 @@ and the prompt on the note close-up, in the twenty languages.
 Deterministic. Usage:
     python3 assets/demo/tools/make_texts.py
 """
-import json
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.normpath(os.path.join(HERE, "..", "..", "..", "tools")))
-from mvkit.clips import LANGUAGES  # noqa: E402
 from mvkit.palette import PAPER, SEA_D  # noqa: E402
+from mvkit.texts import entry, write_texts  # noqa: E402
 
 OUT = os.path.join(HERE, "..", "texts.json")
 
-# key: (style, [a text per language, in the order of LANGUAGES])
+# key: (style, [a text per language, in the kit's language order])
 TEXTS = {
     "title": ({"size": 22, "color": PAPER, "weight": "bold", "width": 240}, [
         "The Cabin", "الكوخ", "Hytten", "La cabane", "Die Hütte", "Η καλύβα", "La capanna", "小屋", "오두막", "Pondok",
@@ -30,15 +29,9 @@ TEXTS = {
 
 
 def main():
-    doc = {"comment": "Written by assets/demo/tools/make_texts.py; change the script and run it again.",
-           "style": {"size": 20, "color": "#2b1d14", "weight": "normal", "align": "left"}}
-    for key, (style, texts) in TEXTS.items():
-        if len(texts) != len(LANGUAGES):
-            sys.exit("%s: %d texts for %d languages" % (key, len(texts), len(LANGUAGES)))
-        doc[key] = dict({"style": style}, **dict(zip(LANGUAGES, texts)))
-    with open(OUT, "w", encoding="utf-8") as fh:
-        json.dump(doc, fh, ensure_ascii=False, indent=1)
-        fh.write("\n")
+    write_texts(OUT, {key: entry(style, texts) for key, (style, texts) in TEXTS.items()},
+                comment="Written by assets/demo/tools/make_texts.py; change the script and run it again.",
+                default_style={"size": 20, "color": "#2b1d14", "weight": "normal", "align": "left"})
 
 
 if __name__ == "__main__":

@@ -1,16 +1,16 @@
 #!/usr/bin/env python3
-"""Writes game 21's language texts (../texts.json): the title, the instructions and the words of
+"""Writes game 21's language texts (../assets/texts.json): the title, the instructions and the words of
 the sixteen hint cards, in the twenty languages."""
-import json
 import os
+import sys
 
-LANGS = ["english", "arabic", "danish", "french", "german", "greek", "italian", "japanese", "korean", "malay", "polish",
-         "portuguese", "russian", "spanish", "swedish", "turkish", "vietnamese", "Chinesesimplified", "Chinesetraditional", "dutch"]
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.normpath(os.path.join(HERE, "..", "..", "..", "tools")))
+from mvkit.texts import LANGUAGES, by_language, write_texts  # noqa: E402
 
 
 def row(*texts):
-    assert len(texts) == 20, texts[0]
-    return dict(zip(LANGS, texts))
+    return by_language(texts)
 
 
 TITLE = row("The Old House", "البيت القديم", "Det gamle hus", "La vieille maison", "Das alte Haus", "Το παλιό σπίτι",
@@ -104,16 +104,14 @@ HINTS = {
 
 
 def main():
-    texts = {"style": {"size": 16, "color": "#2b1d14", "weight": "bold"},
-             "title": dict(TITLE, style={"size": 40, "color": "#f7efdc", "weight": "bold", "width": 600, "align": "center"}),
+    texts = {"title": dict(TITLE, style={"size": 40, "color": "#f7efdc", "weight": "bold", "width": 600, "align": "center"}),
              "instructions": dict(INSTRUCTIONS, style={"size": 20, "color": "#2b1d14", "width": 520, "align": "center"})}
     for n in range(1, 17):
         words = HINTS.get(n) or {lang: "%s: %s" % (CODE[lang], WHERE[n][lang]) if lang not in ("japanese", "Chinesesimplified", "Chinesetraditional")
-                                 else "%s：%s" % (CODE[lang], WHERE[n][lang]) for lang in LANGS}
+                                 else "%s：%s" % (CODE[lang], WHERE[n][lang]) for lang in LANGUAGES}
         texts["hint%d" % n] = dict(words, style={"size": 17, "color": "#2b1d14", "width": 230, "align": "left"})
-    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "texts.json"), "w") as f:
-        json.dump(texts, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    write_texts(os.path.join(HERE, "..", "assets", "texts.json"), texts,
+                default_style={"size": 16, "color": "#2b1d14", "weight": "bold"})
 
 
 if __name__ == "__main__":

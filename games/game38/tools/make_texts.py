@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
 """Writes game 38's language texts (../assets/texts.json): the title, the instructions and the
 hints' words, in the twenty languages."""
-import json
 import os
+import sys
 
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "texts.json")
-LANGUAGES = ["english", "arabic", "danish", "french", "german", "greek", "italian", "japanese", "korean", "malay",
-             "polish", "portuguese", "russian", "spanish", "swedish", "turkish", "vietnamese", "Chinesesimplified",
-             "Chinesetraditional", "dutch"]
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.normpath(os.path.join(HERE, "..", "..", "..", "tools")))
+from mvkit.texts import entry, style, write_texts  # noqa: E402
+
+OUT = os.path.join(HERE, "..", "assets", "texts.json")
+DARK = "#2b1d14"
 
 TITLE = ["The River Lodge", "كوخ النهر", "Hytten ved floden", "Le chalet de la rivière", "Die Hütte am Fluss",
          "Η καλύβα του ποταμού", "Il rifugio sul fiume", "川辺の小屋", "강가의 오두막", "Pondok Tepi Sungai",
@@ -63,24 +65,13 @@ TURN = ["Turn it four times", "أدره أربع مرات", "Drej den fire gange
         "Dört kez çevir", "Xoay bốn lần", "转四次", "轉四次", "Draai het vier keer"]
 
 
-def entry(texts, style):
-    assert len(texts) == len(LANGUAGES)
-    e = {"style": style}
-    e.update(zip(LANGUAGES, texts))
-    return e
-
-
 if __name__ == "__main__":
-    words = {"size": 20, "color": "#2b1d14", "weight": "bold", "width": 140, "align": "center"}
+    words = style(20, DARK, weight="bold", width=140, align="center")
     data = {
-        "style": {"size": 20, "color": "#2b1d14", "weight": "bold", "width": 0, "align": "center"},
-        "title38": entry(TITLE, {"size": 40, "color": "#f7efdc", "weight": "bold", "width": 420, "align": "center"}),
-        "instructions38": entry(INSTRUCTIONS, {"size": 24, "color": "#2b1d14", "weight": "bold", "width": 540,
-                                               "align": "center"}),
-        "hint38_use": entry(USE, words),
-        "hint38_code": entry(CODE, words),
-        "hint38_turn": entry(TURN, words),
+        "title38": entry(style(40, "#f7efdc", weight="bold", width=420, align="center"), TITLE),
+        "instructions38": entry(style(24, DARK, weight="bold", width=540, align="center"), INSTRUCTIONS),
+        "hint38_use": entry(words, USE),
+        "hint38_code": entry(words, CODE),
+        "hint38_turn": entry(words, TURN),
     }
-    with open(OUT, "w", encoding="utf-8") as f:
-        json.dump(data, f, indent=1, ensure_ascii=False)
-        f.write("\n")
+    write_texts(OUT, data, default_style=style(20, DARK, weight="bold", width=0, align="center"))

@@ -1,9 +1,7 @@
 """Game 71's words in the twenty languages: the start title, the instructions and the hint cards.
 make_texts.py writes them into ../assets/texts.json, which the baker sets per language."""
 
-LANGS = ["english", "arabic", "danish", "french", "german", "greek", "italian", "japanese", "korean", "malay",
-         "polish", "portuguese", "russian", "spanish", "swedish", "turkish", "vietnamese", "Chinesesimplified",
-         "Chinesetraditional", "dutch"]
+# Each list is in the order of mvkit.texts.LANGUAGES.
 
 TITLE = ["Lighthouse Island", "جزيرة المنارة", "Fyrtårnsøen", "L'île du phare", "Die Leuchtturminsel", "Το νησί του φάρου",
          "L'isola del faro", "灯台の島", "등대 섬", "Pulau Rumah Api", "Wyspa latarni", "A ilha do farol", "Остров маяка",
