@@ -10,25 +10,19 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.normpath(os.path.join(HERE, "..", "..", "..", "tools")))
-from mvkit.sounds import RATE, noise, write_all  # noqa: E402
+from mvkit.sounds import RATE, fade, noise, sine, times, write_all  # noqa: E402
 
 
 def click(seconds=0.06):
     n = noise(12345)
-    out = []
-    for i in range(int(RATE * seconds)):
-        t = i / RATE
-        env = math.exp(-t * 90)
-        out.append(0.6 * env * (0.6 * next(n) + 0.4 * math.sin(2 * math.pi * 1800 * t)))
-    return out
+    return [0.6 * math.exp(-t * 90) * (0.6 * next(n) + 0.4 * sine(1800, t)) for t in times(seconds)]
 
 
 def chime(seconds=0.7):
     out = []
-    for i in range(int(RATE * seconds)):
-        t = i / RATE
-        a = math.exp(-t * 5) * math.sin(2 * math.pi * 880 * t)
-        b = math.exp(-t * 4) * math.sin(2 * math.pi * 1318.5 * t) if t > 0.12 else 0.0
+    for t in times(seconds):
+        a = math.exp(-t * 5) * sine(880, t)
+        b = math.exp(-t * 4) * sine(1318.5, t) if t > 0.12 else 0.0
         attack = min(1.0, t / 0.005)
         out.append(0.35 * attack * (a + b))
     return out
@@ -37,13 +31,11 @@ def chime(seconds=0.7):
 def creak(seconds=0.5):
     out = []
     phase = 0.0
-    for i in range(int(RATE * seconds)):
-        t = i / RATE
-        freq = 140 + 60 * math.sin(2 * math.pi * 3.5 * t) + 40 * t
+    for t in times(seconds):
+        freq = 140 + 60 * sine(3.5, t) + 40 * t
         phase += freq / RATE
         saw = 2 * (phase - math.floor(phase + 0.5))
-        env = min(1.0, t / 0.03) * min(1.0, (seconds - t) / 0.1)
-        out.append(0.3 * env * saw * (0.6 + 0.4 * math.sin(2 * math.pi * 23 * t)))
+        out.append(0.3 * fade(t, seconds, 0.03, 0.1) * saw * (0.6 + 0.4 * sine(23, t)))
     return out
 
 

@@ -11,58 +11,34 @@ import os
 import sys
 
 sys.path.insert(0, os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools")))
-from mvkit.sounds import RATE, noise, write_all  # noqa: E402
-
-
-def env(t, attack, decay):
-    return min(1.0, t / attack) * math.exp(-t * decay)
+from mvkit.sounds import RATE, env, lowpassed, noise, sine, times, two_bells, write_all  # noqa: E402
 
 
 def arrow(seconds=0.15):
-    n, low, out = noise(2101), 0.0, []
-    for i in range(int(RATE * seconds)):
-        t = i / RATE
-        low += 0.12 * (next(n) - low)
-        out.append(0.55 * env(t, 0.008, 24) * (0.8 * low + 0.2 * math.sin(2 * math.pi * (500 - 900 * t) * t)))
-    return out
-
-
-def collect(seconds=0.5):
-    out = []
-    for i in range(int(RATE * seconds)):
-        t = i / RATE
-        a = math.exp(-t * 8) * math.sin(2 * math.pi * 880 * t)
-        b = math.exp(-(t - 0.09) * 7) * math.sin(2 * math.pi * 1318.5 * t) if t > 0.09 else 0.0
-        out.append(0.3 * min(1.0, t / 0.004) * (a + b))
-    return out
+    low = lowpassed(2101, 0.12)
+    return [0.55 * env(t, 0.008, 24) * (0.8 * next(low) + 0.2 * sine(500 - 900 * t, t)) for t in times(seconds)]
 
 
 def click(seconds=0.05):
-    n, out = noise(2102), []
-    for i in range(int(RATE * seconds)):
-        t = i / RATE
-        out.append(0.6 * env(t, 0.0005, 140) * (0.5 * next(n) + 0.5 * math.sin(2 * math.pi * 2400 * t)))
-    return out
+    n = noise(2102)
+    return [0.6 * env(t, 0.0005, 140) * (0.5 * next(n) + 0.5 * sine(2400, t)) for t in times(seconds)]
 
 
 def knock(seconds=0.35, f0=180, seed=2103):
-    n, low, out = noise(seed), 0.0, []
-    for i in range(int(RATE * seconds)):
-        t = i / RATE
-        low += 0.3 * (next(n) - low)
-        hit = env(t, 0.002, 30) * math.sin(2 * math.pi * f0 * t)
+    low, out = lowpassed(seed, 0.3), []
+    for t in times(seconds):
+        hit = env(t, 0.002, 30) * sine(f0, t)
         second = env(t - 0.12, 0.002, 34) * math.sin(2 * math.pi * f0 * 1.2 * t) if t > 0.12 else 0.0
-        out.append(0.5 * (hit + 0.7 * second) + 0.15 * env(t, 0.002, 40) * low)
+        out.append(0.5 * (hit + 0.7 * second) + 0.15 * env(t, 0.002, 40) * next(low))
     return out
 
 
 def creak(seconds, f_start, f_end, seed, rasp=0.5, volume=0.45):
     """A wavering rasp: a sawtooth bent over time, roughened by noise."""
     n, phase, out = noise(seed), 0.0, []
-    for i in range(int(RATE * seconds)):
-        t = i / RATE
+    for t in times(seconds):
         u = t / seconds
-        f = f_start + (f_end - f_start) * u + 12 * math.sin(2 * math.pi * 7 * t)
+        f = f_start + (f_end - f_start) * u + 12 * sine(7, t)
         phase = (phase + f / RATE) % 1.0
         saw = 2 * phase - 1
         shape = math.sin(math.pi * min(1.0, u * 1.2)) ** 0.6
@@ -76,20 +52,18 @@ def latch_creak():
 
 
 def slide(seconds=0.4):
-    n, low, out = noise(2105), 0.0, []
-    for i in range(int(RATE * seconds)):
-        t = i / RATE
-        low += 0.06 * (next(n) - low)
+    low, out = lowpassed(2105, 0.06), []
+    for t in times(seconds):
         body = math.sin(math.pi * min(1.0, t / seconds)) * 0.9
-        stop = env(t - 0.34, 0.001, 80) * math.sin(2 * math.pi * 900 * t) if t > 0.34 else 0.0
-        out.append(0.9 * body * low + 0.4 * stop)
+        stop = env(t - 0.34, 0.001, 80) * sine(900, t) if t > 0.34 else 0.0
+        out.append(0.9 * body * next(low) + 0.4 * stop)
     return out
 
 
 def main():
     write_all("games/game21/assets/sounds", (
-        ("arrowsnd_21", arrow()), ("itemcollect_21", collect()), ("click_21", click()),
-        ("dopen_21", knock()), ("copen_21", latch_creak()), ("slide_21", slide()),
+        ("arrowsnd_21", arrow()), ("itemcollect_21", two_bells(0.5, (880, 8), (1318.5, 7), 0.09, 0.3)),
+        ("click_21", click()), ("dopen_21", knock()), ("copen_21", latch_creak()), ("slide_21", slide()),
         ("dooropen_21", creak(1.3, 150, 95, 2106, 0.55, 0.5))))
 
 
