@@ -36,8 +36,8 @@ class ContentCheck : public ::testing::Test {
 
   std::vector<std::string> check() const { return fw::checkContent(def, rows, *pack, options); }
 
-  fw::GameDefinition def = fixture::fixtureDefinition(fixture::fixtureSettings());
-  std::vector<ClipRow> rows = fixture::kindRows();
+  fw::GameDefinition def = fixture::gameModule().definition(fixture::fixtureSettings());
+  std::vector<ClipRow> rows = fixture::gameModule().clipRows();
   // The lamp's custom view action sets gem_returned; the gates of the kinds' views are set by the
   // tests that drive them.
   fw::ContentCheckOptions options{{"gem_returned", "k71_clue", "kbhit1", "kbhit2", "kc_clue", "kd1_clue", "kd_clue",
