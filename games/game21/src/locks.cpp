@@ -1,6 +1,6 @@
 // The eleven dial locks and the copy of lock 8. Game 21's dials are always live, click on every
 // step, and the check removes the used clue items before it saves the solved flag.
-#include "game21/game21.hpp"
+#include "content.hpp"
 
 namespace game21 {
 

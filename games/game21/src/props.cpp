@@ -1,6 +1,6 @@
 // The eighteen click-to-reveal props: seven leaves, three drawers, four objects, two stickers,
 // the hand clip of iner7 and the clip prop of iner8.
-#include "game21/game21.hpp"
+#include "content.hpp"
 
 namespace game21 {
 

@@ -1,5 +1,5 @@
 // The button sequence in its three copies, the cup set and the clip holder.
-#include "game21/game21.hpp"
+#include "content.hpp"
 
 namespace game21 {
 

@@ -1,6 +1,6 @@
 // The drop targets (lever device, jewel box lid and its copy, key box, knob device), the exit
 // door and the two state views of dial locks 5 and 10.
-#include "game21/game21.hpp"
+#include "content.hpp"
 
 namespace game21 {
 

@@ -249,8 +249,9 @@ scenes.append(symbol("ClipPropMc", None, 2, {2: "a2"}, [1, 2], [
     "The Clip's note (iner8): tapped, it unfolds on 1217154833 (a2)."))
 write("game21_scenes.json", scenes, GEN + " Drop targets, the door, the panel, the ring, the holders and the props.")
 
-# ---- hint buttons ---------------------------------------------------------------------------
-# Each hint's open frame shows its card: a small picture of the step and its words.
+# ---- hint cards ---------------------------------------------------------------------------
+# What the open card of hint<n> shows (HintCard<n>, in the card's space): a small picture of the step
+# and its words. The button, its card and its badge are the framework's HintButtonMc.
 HINT_PICTURES = {1: "leverdev-lever", 2: "drawer-1-open", 3: "dial-5", 4: "knobdev-knob", 5: "seq-button-1",
                  6: "leverdev-code", 7: "notepad-clip", 8: "ring-cell-marked", 9: "jewel-cap", 10: "cupset-button",
                  11: "leaf", 12: "jar-lid", 13: "knobdev-code", 14: "clipnote-folded", 15: "ring-button-outer", 16: "jewel-chain"}
@@ -266,16 +267,11 @@ def fit(picture, cx, cy, w, h, **kw):
     return pic(picture, round(cx - (ox + pw / 2) * s, 2), round(cy - (oy + ph / 2) * s, 2), scale=round(s, 4), **kw)
 
 
-hints = [symbol("FreeBadge", layers=[("art", [pic("hint-free-badge")])], comment="The badge of a free hint.")]
-for n in range(1, 17):
-    hints.append(symbol("G21Hint%d" % n, "HintButtonMc", 2, None, [1, 2], [
-        ("card", [pic("hint-card", -328, -22, frames=2)]),
-        ("picture", [fit(HINT_PICTURES[n], -178, 84, 120, 62, frames=2)]),
-        ("words", [words("hint%d" % n, -270, 6, frames=2, name="words")]),
-        ("button", [pic("hint-closed", frames=1, quiet=False), pic("hint-open", frames=2, quiet=False)]),
-        ("reduced", [sym("FreeBadge", 17, -17, frames=[1, 2], name="reduced")])],
-        "Hint %d: frame 1 closed, frame 2 open on its card." % n))
-write("game21_hints.json", hints, GEN + " The sixteen hint buttons with their cards.")
+hints = [symbol("HintCard%d" % n, layers=[
+    ("picture", [fit(HINT_PICTURES[n], 150, 106, 120, 62)]),
+    ("words", [words("hint%d" % n, 58, 28, name="words")])],
+    comment="Hint %d on its open card: a picture of the step and its words." % n) for n in range(1, 17)]
+write("game21_hints.json", hints, GEN + " The sixteen hint cards.")
 
 # ---- the controller ---------------------------------------------------------------------------
 views = {f: [] for f in range(1, FRAMES["cong"] + 1)}
@@ -329,7 +325,7 @@ for label, f in FRAMES.items():
         s.append(screen.close_button())
     if label in HINT_VIEWS:
         n = HINT_VIEWS[label]
-        s.append(sym("G21Hint%d" % n, 630, 70, name="hint%d" % n))
+        s.append(screen.hint_button(n))
 
 views[1] += [pic("screen-start"), words("title", 100, 40, name="gametitle"),
              *screen.start_buttons()]

@@ -108,7 +108,7 @@ def controller():
         if label == "iner2":  # the close control when the view was entered by its link
             s.append(dict(screen.close_button(), name="clstn"))
         if label in hints:
-            s.append(dict(screen.hint_button(hints[label]), symbol="G71Hint%d" % hints[label]))
+            s.append(screen.hint_button(hints[label]))
         stack[f] = s
     layers = view_layers(stack) + screen.furniture([frames["game"], frames["cong"] - 1])
     labels = {f: label for label, f in frames.items()}
@@ -471,34 +471,31 @@ def bind_kinds(symbols):
 
 
 def hint_symbols():
-    """Hint buttons hint1..14: the framework's button, and on its open frame the step it explains,
-    a small picture and a few words in the player's language."""
-    arrow = pic("g71-hint-arrow", -178, 22)
+    """What the open card of hint<n> shows (HintCard<n>, in the card's space): the step it explains, a small
+    picture, and a few words in the player's language. The button, its card and its badge are the framework's."""
+    arrow = pic("g71-hint-arrow", 150, 44)
     pictures = {
-        1: [item(39, -240, 40, 56), arrow, pic("g71-padlock", -110, 40, scale=0.6)],
-        2: [item(39, -240, 40, 56), arrow, pic("g71-glass-pane", -140, 14, scale=0.25)],
-        3: [item(13, -266, 40, 44), item(14, -226, 40, 44), arrow, item(12, -110, 40, 56)],
-        4: [item(15, -240, 40, 56), arrow, pic("g71-well", -150, 30, scale=0.2)],
-        5: [item(40, -240, 40, 56), arrow, pic("g71-ladder-set", -124, 6, scale=0.18)],
-        6: [item(16, -240, 40, 56), arrow, pic("g71-leaves", -160, 26, scale=0.3)],
-        7: [pic("g71-hint-code-safe", -300, 8)],
-        8: [item(5, -250, 40, 50), item(4, -190, 40, 50), arrow, pic("g71-peg-red", -110, 40, scale=0.7)],
-        9: [item(30, -250, 40, 44), item(33, -200, 40, 44), arrow, pic("g71-ivory-board", -160, 16, scale=0.12)],
-        10: [item(36, -240, 40, 56), arrow, pic("g71-stove", -150, 16, scale=0.22)],
-        11: [pic("g71-hint-code-chest", -300, 8)],
-        12: [pic("g71-hint-code-mail", -300, 8)],
-        13: [item(2, -240, 40, 56), arrow, item(1, -110, 40, 56)],
-        14: [item(19, -260, 40, 40), item(20, -220, 40, 40), arrow, item(18, -110, 40, 56)],
+        1: [item(39, 88, 62, 56), arrow, pic("g71-padlock", 218, 62, scale=0.6)],
+        2: [item(39, 88, 62, 56), arrow, pic("g71-glass-pane", 188, 36, scale=0.25)],
+        3: [item(13, 62, 62, 44), item(14, 102, 62, 44), arrow, item(12, 218, 62, 56)],
+        4: [item(15, 88, 62, 56), arrow, pic("g71-well", 178, 52, scale=0.2)],
+        5: [item(40, 88, 62, 56), arrow, pic("g71-ladder-set", 204, 28, scale=0.18)],
+        6: [item(16, 88, 62, 56), arrow, pic("g71-leaves", 168, 48, scale=0.3)],
+        7: [pic("g71-hint-code-safe", 28, 30)],
+        8: [item(5, 78, 62, 50), item(4, 138, 62, 50), arrow, pic("g71-peg-red", 218, 62, scale=0.7)],
+        9: [item(30, 78, 62, 44), item(33, 128, 62, 44), arrow, pic("g71-ivory-board", 168, 38, scale=0.12)],
+        10: [item(36, 88, 62, 56), arrow, pic("g71-stove", 178, 38, scale=0.22)],
+        11: [pic("g71-hint-code-chest", 28, 30)],
+        12: [pic("g71-hint-code-mail", 28, 30)],
+        13: [item(2, 88, 62, 56), arrow, item(1, 218, 62, 56)],
+        14: [item(19, 68, 62, 40), item(20, 108, 62, 40), arrow, item(18, 218, 62, 56)],
     }
     out = []
     for n in range(1, 15):
-        layers = [("card", [pic("hint-card", -328, -22, frames=2)]),
-                  ("button", [pic("hint-closed", frames=1, quiet=False), pic("hint-open", frames=2, quiet=False)]),
-                  ("reduced", [sym("FwPriceBadge", 17, -17, name="reduced", frames=[1, 2])]),
-                  ("words", [sym("G71HintText%d" % n, -303, 84, frames=2)])]
-        layers += [("picture%d" % i, [dict(p, frames=2, mouseEnabled=False)]) for i, p in enumerate(pictures[n])]
-        out.append(symbol("G71Hint%d" % n, None, 2, None, [1, 2], layers,
-                          "Hint %d: frame 1 closed, frame 2 open with the step it explains." % n))
+        layers = [("picture%d" % i, [dict(p, mouseEnabled=False)]) for i, p in enumerate(pictures[n])]
+        layers.append(("words", [sym("G71HintText%d" % n, 25, 106, name="words", mouseEnabled=False)]))
+        out.append(symbol("HintCard%d" % n, layers=layers,
+                          comment="Hint %d on its open card: the step it explains and its words." % n))
         out.append(lang_text("G71HintText%d" % n, "hint%d" % n, "Hint %d's words." % n))
     return out
 
@@ -520,7 +517,7 @@ def main():
                      symbol("G71DishIdle", layers=[("art", [pic("g71-dish-big", 150, 20)])]),
                      symbol("G71DishTurned", layers=[("art", [pic("g71-dish-big-turned", 150, 20)])])]),
                   GEN + " The scene clips.")
-    write_library(os.path.join(OUT, "game71_hints.json"), hint_symbols(), GEN + " The hint buttons.")
+    write_library(os.path.join(OUT, "game71_hints.json"), hint_symbols(), GEN + " The hint cards.")
     write_library(os.path.join(OUT, "game71_common.json"), bind_kinds(common_symbols()),
                   GEN + " Item pictures, the slot, the fly-in, pick-ups, markers and texts.")
     print("wrote game71_controller.json, game71_scenes.json, game71_common.json")
