@@ -118,8 +118,10 @@ def star_pts(cx, cy, r1, r2, n=5, rot=-90):
     return pts
 
 
-def rrect_path(x, y, w, h, r):
-    r = min(r, w / 2.0, h / 2.0)
+def rrect_path(x, y, w, h, r, clamp=True):
+    """clamp: a radius over half the width or height is cut down to it."""
+    if clamp:
+        r = min(r, w / 2.0, h / 2.0)
     return ("M{x0} {y} H{x1} A{r} {r} 0 0 1 {xe} {y0} V{y1} A{r} {r} 0 0 1 {x1} {ye} H{x0} "
             "A{r} {r} 0 0 1 {x} {y1} V{y0} A{r} {r} 0 0 1 {x0} {y} Z").format(
         x=f(x), y=f(y), x0=f(x + r), x1=f(x + w - r), xe=f(x + w), ye=f(y + h), y0=f(y + r),

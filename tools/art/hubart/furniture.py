@@ -2,28 +2,13 @@
 import math
 from .common import (BRASS, GREEN, INK, NIGHT_M, PAPER, RED, SAND, SEA_D, SEA_L, SEA_M, WOOD_D, WOOD_L,
                      WOOD_M, arrow_icon, check_icon, circle, close_icon, coin, darker, f, g, header_band,
-                     lighter, line, panel, path, pill_button, play_icon, poly, rect, round_button, text,
-                     text_well)
-from .common import rrect_path, star
+                     lighter, line, panel, paper_well, path, pill_button, play_icon, poly, rect, round_button,
+                     speaker, text, waves)
+from .common import rrect_path, star_pts
 from . import screens
 
 
 # ---------------------------------------------------------------- icons
-
-def speaker(cx, cy, s, col=PAPER):
-    return poly([(cx - s, cy - s * 0.35), (cx - s * 0.45, cy - s * 0.35), (cx + s * 0.15, cy - s * 0.9),
-                 (cx + s * 0.15, cy + s * 0.9), (cx - s * 0.45, cy + s * 0.35), (cx - s, cy + s * 0.35)],
-                col, stroke=darker(col, 0.7), sw=1.5)
-
-
-def waves(cx, cy, s, col=PAPER):
-    o = ""
-    for k, r in enumerate((0.45, 0.85)):
-        o += path("M{a} {b} A{r} {r} 0 0 1 {a} {c}".format(a=f(cx + s * 0.35), b=f(cy - s * r),
-                                                         r=f(s * r), c=f(cy + s * r)),
-                  "none", stroke=col, sw=s * 0.2, stroke_linecap="round", transform=None)
-    return o
-
 
 def hand(scale=1.0):
     """A pointing hand, fingertip at 0,0, the hand below-right of it."""
@@ -117,7 +102,7 @@ def level_controls(book):
                  shows="Tall brass tab with a %s-pointing triangle" % ("left" if d < 0 else "right"),
                  use="%sBtn of g1..g4" % name, at="4, 214" if d < 0 else "752, 214")
     # completed mark: a red wax seal with a check
-    pts = star(22, 22, 21, 18, n=12, rot=0)
+    pts = star_pts(22, 22, 21, 18, n=12, rot=0)
     b = poly([(x + 1.5, y + 2) for x, y in pts], "#000", stroke=None, opacity=0.25)
     b += poly(pts, RED, stroke="#7e241b", sw=2)
     b += circle(22, 22, 13.5, "#d5503f", stroke="#8e2a1f", sw=1.5)
@@ -343,7 +328,7 @@ def pause_popup(book):
     W, H = 380, 250
     b = panel(0, 0, W, H)
     b += header_band(70, 14, 240, 36)
-    b += text_well(34, 66, 312, 84)
+    b += paper_well(34, 66, 312, 84)
     book.add("pause-panel", W, H, b,
              shows="Wooden panel with a title ribbon and a paper well for the message",
              use="popupMc: title pause_title on the ribbon (centre 190, 32); lanMc = pause_text in the well "
@@ -432,7 +417,7 @@ def howto(book):
     b += rect(328, 16, 56, 186, WOOD_D, stroke="#4d3120", sw=2)  # inventory
     for i in range(3):
         b += rect(334, 22 + i * 60, 44, 54, "#f3e6c8", stroke="#8a6d4a", sw=1.5, rx=5)
-    b += text_well(16, 212, 368, 72)
+    b += paper_well(16, 212, 368, 72)
     book.add("howto-panel", W, H, b,
              shows="How-to-play stage: a small room with a window and a shelf, an inventory column of three "
                    "slots on the right, a paper strip for the caption",

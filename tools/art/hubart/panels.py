@@ -3,8 +3,8 @@ more-games panel and app icons, ad and video stand-ins, rating and share dialogs
 import math
 from .common import (BRASS, GREEN, INK, NIGHT_M, PAPER, RED, SAND, SEA_D, SEA_M, WOOD_D, WOOD_M, check_icon,
                      circle, close_icon, coin, darker, ellipse, f, g, header_band, lighter, line, panel, path,
-                     pill_button, play_icon, poly, rect, round_button, shadow_ellipse, text, text_well)
-from .common import rrect_path, star
+                     pill_button, play_icon, poly, rect, round_button, shadow_ellipse, text, paper_well)
+from .common import rrect_path, star_pts
 from . import screens
 from .furniture import sq_button, key_item
 
@@ -55,7 +55,7 @@ def ticket_icon(cx, cy, s, col=PAPER, ink=WOOD_D):
         r=f(s * 0.2))
     o_ = path(d, col, stroke=darker(col, 0.7), sw=1.5)
     o_ += line(cx + s * 0.35, cy - s * 0.5, cx + s * 0.35, cy + s * 0.5, ink, sw=1.5, stroke_dasharray="2 2")
-    o_ += poly(star(cx - s * 0.25, cy, s * 0.38, s * 0.16), RED, stroke=None)
+    o_ += poly(star_pts(cx - s * 0.25, cy, s * 0.38, s * 0.16), RED, stroke=None)
     return o_
 
 
@@ -140,7 +140,7 @@ def bag_icon(cx, cy, s, col=PAPER):
     o_ = path("M{a} {b} a{r} {r} 0 0 1 {d} 0".format(a=f(cx - s * 0.35), b=f(cy - s * 0.35), r=f(s * 0.35),
                                                     d=f(s * 0.7)), "none", stroke=col, sw=s * 0.14)
     o_ += path(rrect_path(cx - s * 0.7, cy - s * 0.4, s * 1.4, s * 1.2, s * 0.15), col, stroke=darker(col, 0.7), sw=1.5)
-    o_ += poly(star(cx, cy + s * 0.2, s * 0.38, s * 0.16), BRASS, stroke=None)
+    o_ += poly(star_pts(cx, cy + s * 0.2, s * 0.38, s * 0.16), BRASS, stroke=None)
     return o_
 
 
@@ -203,8 +203,8 @@ def earn_panel(book):
                  at="in mcEarnCoins at 24, 14")
     # gift box frames
     W2, H2 = 156, 160
-    book.add("gift-box-closed", W2, H2, g(gift_box() + poly(star(40, -96, 7, 3, 4), "#fff6c8", stroke=None)
-             + poly(star(-44, -40, 5, 2, 4), "#fff6c8", stroke=None), transform="scale(1.3)"), ox=-78, oy=-150,
+    book.add("gift-box-closed", W2, H2, g(gift_box() + poly(star_pts(40, -96, 7, 3, 4), "#fff6c8", stroke=None)
+             + poly(star_pts(-44, -40, 5, 2, 4), "#fff6c8", stroke=None), transform="scale(1.3)"), ox=-78, oy=-150,
              shows="Blue gift box tied with a red bow, two sparkles: the gift is due",
              use="mcGiftBox frame 1", at="bottom centre at 142, 300 of mcEarnCoins (pivot = bottom centre)")
     wb = gift_box(dim=True) + circle(30, -30, 18, PAPER, stroke="#8a6d4a", sw=2)
@@ -245,7 +245,8 @@ def earn_panel(book):
         b += path(rrect_path(5, 5, w - 12, h - 13, 21), "#fbe9a6", stroke="#a4851a", sw=1.5)
         b += coin(28, 25, 17)
         b += text(94, 35, "+%d" % amount, 28, "#7e241b")
-        book.add("gift-amount-%d" % amount, w, h, b, pivot=(75, 28),
+        # drawn from its top-left corner, registered at its pivot
+        book.add("gift-amount-%d" % amount, w, h, g(b, transform="translate(-75 -28)"), ox=-75, oy=-28,
                  shows="Plate reading +%d with a coin" % amount,
                  use="coinNo frame %d (the gift's amount, %d coins)" % (i, amount),
                  at="pivot at 142, 170 of mcEarnCoins (pops in at frame 72: scale 0 -> 1.1 -> 1)")
@@ -311,8 +312,8 @@ def pay_panels(book):
     b = panel(0, 0, W, H)
     b += header_band(110, 14, 220, 38)
     b += circle(78, 126, 50, "#e6d6b4", stroke="#b8a27a", sw=2)   # icon medallion
-    b += text_well(142, 76, 270, 102)
-    b += text_well(28, 196, 150, 40)                               # balance well
+    b += paper_well(142, 76, 270, 102)
+    b += paper_well(28, 196, 150, 40)                               # balance well
     b += coin(48, 216, 14)
     book.add("pay-panel", W, H, b,
              shows="Payment panel: title ribbon, a medallion for the kind's icon, a paper well for the message, "
@@ -357,7 +358,7 @@ def popups(book):
     b = panel(0, 0, W, H)
     b += header_band(90, 14, 220, 38)
     b += circle(70, 118, 40, GREEN, stroke="#3b5a27", sw=2) + arrow_up(70, 118, 22)
-    b += text_well(124, 74, 250, 88)
+    b += paper_well(124, 74, 250, 88)
     book.add("version-panel", W, H, b, shows="Version popup: title ribbon, a green up-arrow medallion, a message well",
              use="version popup (txt1 = version_title centred at 200, 33; txt2 = version_text centred at 249, 118; "
                  "goStoreBtn at 105, 178; closeBtn centre 388, 12)", at="200, 110")
@@ -367,7 +368,7 @@ def popups(book):
     # social popup
     W, H = 420, 240
     b = panel(0, 0, W, H)
-    b += text_well(30, 28, 360, 74)
+    b += paper_well(30, 28, 360, 74)
     for x in (105, 210, 315):
         b += ellipse(x, 194, 36, 6, "#000", opacity=0.15)
     book.add("social-panel", W, H, b, shows="Social popup: paper message well above three button places",
@@ -411,7 +412,7 @@ def popups(book):
     b += path(rrect_path(1, 1, 86, 86, 20), PAPER, stroke="#8a6d4a", sw=2)
     b += bag_icon(44, 40, 24, col=GREEN)
     for k in range(5):
-        b += poly(star(16 + k * 14, 74, 6, 2.6), BRASS, stroke="#7d6410", sw=0.8)
+        b += poly(star_pts(16 + k * 14, 74, 6, 2.6), BRASS, stroke="#7d6410", sw=0.8)
     b += path(rrect_path(1, 1, 86, 86, 20), "none", stroke=BRASS, sw=2.5)
     book.add("button-store-page", 90, 92, b, shows="Paper tile with a green shopping bag and five stars",
              use="link buttons O1 and O2 (the application's own store page)",
@@ -441,7 +442,7 @@ def app_mark(mk, cx, cy):
     if mk == "lighthouse":
         return screens.lighthouse(cx, cy + 24, 40)
     if mk == "star":
-        return poly(star(cx, cy, 26, 11), BRASS, stroke="#7d6410", sw=2)
+        return poly(star_pts(cx, cy, 26, 11), BRASS, stroke="#7d6410", sw=2)
     if mk == "puzzle":
         return path("M{a} {b} h14 a6 6 0 1 1 12 0 h14 v14 a6 6 0 1 0 0 12 v14 h-40 Z".format(a=f(cx - 20),
                                                                                        b=f(cy - 20)), P,
@@ -532,10 +533,10 @@ def stand_ins(book):
     W, H = 420, 270
     b = panel(0, 0, W, H)
     b += header_band(90, 14, 240, 38)
-    b += text_well(30, 64, 360, 70)
+    b += paper_well(30, 64, 360, 70)
     for k in range(5):
-        b += poly(star(110 + k * 50, 168, 20, 8.5), BRASS, stroke="#7d6410", sw=2)
-        b += poly(star(108 + k * 50, 165, 8, 3.5), "#f6e39a", stroke=None, opacity=0.8)
+        b += poly(star_pts(110 + k * 50, 168, 20, 8.5), BRASS, stroke="#7d6410", sw=2)
+        b += poly(star_pts(108 + k * 50, 165, 8, 3.5), "#f6e39a", stroke=None, opacity=0.8)
     book.add("rating-dialog", W, H, b, shows="Rating dialog: title ribbon, message well, five brass stars",
              use="desktop rating prompt (rate_title centred at 210, 33; rate_text or rate_text_start centred at "
                  "210, 99; Rate: button-wide-green at 50, 206; Later: button-wide-blue at 220, 206)", at="190, 105")
@@ -545,7 +546,7 @@ def stand_ins(book):
     b += header_band(110, 14, 240, 38)
     b += path(rrect_path(30, 64, 120, 136, 8), NIGHT_M, stroke="#121c26", sw=2)
     b += screens.vault_door_small(90, 132, 34)
-    b += text_well(166, 64, 264, 136)
+    b += paper_well(166, 64, 264, 136)
     book.add("share-dialog", W, H, b, shows="Share dialog: title ribbon, a picture card with the vault door, a text well",
              use="desktop share dialog (share_title centred at 230, 33; share_text centred at 298, 132; Share: "
                  "button-wide-green at 20, 218; Cancel: button-wide-blue at 160, 218; Fail: button-wide-red at "

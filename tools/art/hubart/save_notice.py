@@ -1,5 +1,5 @@
 """The notice saveNotice: the save files cannot be written (a read-only folder, a full disk)."""
-from .common import PAPER, RED, f, line, panel, path, rect, text_well
+from .common import PAPER, RED, f, line, panel, path, rect, paper_well
 
 FOLDER_BACK = "#c8923a"
 FOLDER_FRONT = "#e6b458"
@@ -29,7 +29,7 @@ def build(book):
     b = panel(0, 0, W, H, paper="#fbf3e2")
     b += line(120, 72, 372, 72, "#e3d3b0", sw=2)
     b += folder_off(62, 100, 34)
-    b += text_well(24, 174, 352, 44)
+    b += paper_well(24, 174, 352, 44)
     book.add("notice-save-failed", W, H, b,
              shows="Notice: paper panel with a folder struck through in red: progress cannot be saved",
              use="saveNotice (txt = save_failed_title centred at 232, 44; dtxt = save_failed_text centred at "
