@@ -194,3 +194,11 @@ class Book:
             fh.write(svg)
         self.items.append(dict(name=name, w=w, h=h, ox=ox, oy=oy, shows=shows, use=use, at=at, place=place,
                                body=body, defs=defs))
+
+    def table(self, use_title):
+        """The picture table (PICTURES.md) as lines: a row per picture in the order added."""
+        rows = ["| file | size | origin | what it shows | %s | at (x, y) |" % use_title, "|---|---|---|---|---|---|"]
+        for it in self.items:
+            rows.append("| %s.svg | %s x %s | %s, %s | %s | %s | %s |" % (
+                it["name"], f(it["w"]), f(it["h"]), f(it["ox"]), f(it["oy"]), it["shows"], it["use"], it["at"]))
+        return rows

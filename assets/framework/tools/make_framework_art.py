@@ -486,12 +486,7 @@ def write_table(book, fn):
             "  fully into view above the tab at fraction 1.",
             "- Views use x 0..710, y 40..480 (centre 355, 260): back arrow bottom centre, close button top right,",
             "  room arrows at the left and right edges, hint buttons where a view needs them.",
-            "",
-            "| file | size | origin | what it shows | clip / instance | at (x, y) |",
-            "|---|---|---|---|---|---|"]
-    for it in book.items:
-        rows.append("| %s.svg | %s x %s | %s, %s | %s | %s | %s |" % (
-            it["name"], f(it["w"]), f(it["h"]), f(it["ox"]), f(it["oy"]), it["shows"], it["use"], it["at"]))
+            ""] + book.table("clip / instance")
     rows += ["",
              "## Words (baked per language into texts.json, laid over the pictures)",
              "",

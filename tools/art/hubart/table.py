@@ -1,5 +1,4 @@
 """Writes the picture table (PICTURES.md) from what the generator drew."""
-from .common import f
 
 HEAD = """# Hub pictures
 
@@ -16,10 +15,5 @@ as pause_title are keys of `../texts.json`, baked per language as the symbols `t
 def write(book, fn, extra=None):
     if extra is None:
         from .compose import NOTES as extra
-    rows = ["| file | size | origin | what it shows | instance / screen | at (x, y) |",
-            "|---|---|---|---|---|---|"]
-    for it in book.items:
-        rows.append("| %s.svg | %s x %s | %s | %s | %s | %s |" % (
-            it["name"], f(it["w"]), f(it["h"]), "%s, %s" % (f(it["ox"]), f(it["oy"])), it["shows"], it["use"], it["at"]))
     with open(fn, "w", encoding="utf-8") as fh:
-        fh.write(HEAD + "\n".join(rows) + "\n" + extra)
+        fh.write(HEAD + "\n".join(book.table("instance / screen")) + "\n" + extra)
