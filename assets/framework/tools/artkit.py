@@ -8,7 +8,8 @@ import math
 from functools import partial
 
 from mvkit import house
-from mvkit.house import arrow_icon, check_icon, close_icon, header_band, paper_well, play_icon, round_button, waves  # noqa: F401
+from mvkit.house import (arrow_icon, check_icon, close_icon, header_band, paper_well, play_icon,  # noqa: F401
+                         round_button, waves)
 from mvkit.palette import BRASS, PAPER, SEA_D, WELL, WOOD_M
 from mvkit.svg import circle, darker, f, lighter, line, path, poly, rrect, rrect_path, shadow
 

@@ -16,16 +16,12 @@ WALLS = ["#8fa7b4", "#b58a6a", "#7f9a7a", "#a88fa6", "#c2a878", "#6f8c9e", "#a07
 FLOORS = [WOOD_M, "#9a6a45", "#8c7b6a", "#a87f52", "#7a6a5a", "#b58a5a"]
 
 
-def o(c):
-    return outline(c)
-
-
 # ---------------------------------------------------------------- main pieces (centre cx, floor FY)
 
 def m_door(cx):
     s = rect(cx - 20, FY - 62, 40, 62, WOOD_D, sw=2)
-    s += rect(cx - 15, FY - 57, 30, 24, WOOD_M, stroke=o(WOOD_M), sw=1.5)
-    s += rect(cx - 15, FY - 29, 30, 24, WOOD_M, stroke=o(WOOD_M), sw=1.5)
+    s += rect(cx - 15, FY - 57, 30, 24, WOOD_M, stroke=outline(WOOD_M), sw=1.5)
+    s += rect(cx - 15, FY - 29, 30, 24, WOOD_M, stroke=outline(WOOD_M), sw=1.5)
     s += circle(cx + 11, FY - 31, 2.6, BRASS, sw=1)
     s += path("M{a} {b} h8".format(a=f(cx - 4), b=f(FY - 45)), "none", stroke=BRASS, sw=2)
     return s
@@ -59,7 +55,7 @@ def m_clock(cx):
     s += path("M{a} {b} q13 -10 26 0".format(a=f(cx - 13), b=f(FY - 68)), WOOD_D, sw=2)
     s += circle(cx, FY - 54, 10, PAPER, stroke="#7d6a45", sw=1.5)
     s += line(cx, FY - 54, cx, FY - 61, INK, sw=1.5) + line(cx, FY - 54, cx + 5, FY - 52, INK, sw=1.5)
-    s += rect(cx - 7, FY - 38, 14, 30, "#3a271b", stroke=o(WOOD_D), sw=1)
+    s += rect(cx - 7, FY - 38, 14, 30, "#3a271b", stroke=outline(WOOD_D), sw=1)
     s += line(cx, FY - 38, cx + 3, FY - 16, BRASS, sw=1.5) + circle(cx + 3, FY - 14, 4, BRASS, sw=1)
     return s
 
@@ -74,7 +70,7 @@ def m_bookshelf(cx):
             w = 5 + (i + j) % 3
             col = cols[(i * 2 + j) % 6]
             hh = 11 + (i + 2 * j) % 5
-            s += rect(x, y + 16 - hh, w, hh, col, stroke=o(col), sw=0.8)
+            s += rect(x, y + 16 - hh, w, hh, col, stroke=outline(col), sw=0.8)
             x += w + 1.2
     return s
 
@@ -99,7 +95,7 @@ def m_wheel(cx):
         a = math.radians(i * 45)
         s += line(cx + 10 * math.cos(a), y + 10 * math.sin(a), cx + 29 * math.cos(a), y + 29 * math.sin(a),
                   WOOD_D, sw=4)
-    s += circle(cx, y, 21, "none", stroke=o(WOOD_M), sw=7)
+    s += circle(cx, y, 21, "none", stroke=outline(WOOD_M), sw=7)
     s += circle(cx, y, 21, "none", stroke=WOOD_M, sw=4)
     s += circle(cx, y, 8, WOOD_L, sw=1.5) + circle(cx, y, 3, BRASS, stroke=None)
     return s
@@ -182,7 +178,8 @@ def m_painting(cx):
 
 def m_barrels(cx):
     s = rect(cx - 2, FY - 26, 28, 26, WOOD_L, sw=1.5)
-    s += line(cx - 2, FY - 13, cx + 26, FY - 13, o(WOOD_L), sw=1.2) + line(cx + 12, FY - 26, cx + 12, FY, o(WOOD_L), sw=1.2)
+    s += line(cx - 2, FY - 13, cx + 26, FY - 13, outline(WOOD_L), sw=1.2)
+    s += line(cx + 12, FY - 26, cx + 12, FY, outline(WOOD_L), sw=1.2)
     s += rect(cx + 2, FY - 44, 20, 18, WOOD_M, sw=1.5)
     s += path("M{a} {b} C{c} {d} {c} {e} {a} {g_} H{h} C{i} {e} {i} {d} {h} {b} Z".format(
         a=f(cx - 24), b=f(FY - 38), c=f(cx - 28), d=f(FY - 26), e=f(FY - 12), g_=f(FY), h=f(cx - 4),
@@ -228,9 +225,9 @@ def m_mirror(cx):
 def m_wardrobe(cx):
     s = rect(cx - 24, FY - 64, 48, 64, WOOD_M, sw=2)
     s += rect(cx - 27, FY - 68, 54, 6, WOOD_D, sw=1.5)
-    s += line(cx, FY - 62, cx, FY - 4, o(WOOD_M), sw=1.5)
-    s += rect(cx - 20, FY - 58, 16, 50, WOOD_L, stroke=o(WOOD_L), sw=1) + rect(cx + 4, FY - 58, 16, 50, WOOD_L,
-                                                                                stroke=o(WOOD_L), sw=1)
+    s += line(cx, FY - 62, cx, FY - 4, outline(WOOD_M), sw=1.5)
+    s += rect(cx - 20, FY - 58, 16, 50, WOOD_L, stroke=outline(WOOD_L), sw=1) + rect(cx + 4, FY - 58, 16, 50, WOOD_L,
+                                                                                stroke=outline(WOOD_L), sw=1)
     s += circle(cx - 3, FY - 32, 1.8, BRASS, sw=0.8) + circle(cx + 3, FY - 32, 1.8, BRASS, sw=0.8)
     return s
 
@@ -254,7 +251,7 @@ def p_candle(x):
 
 
 def p_crate(x):
-    return rect(x - 9, FY - 16, 18, 16, WOOD_L, sw=1.5) + line(x - 9, FY - 16, x + 9, FY, o(WOOD_L), sw=1.2)
+    return rect(x - 9, FY - 16, 18, 16, WOOD_L, sw=1.5) + line(x - 9, FY - 16, x + 9, FY, outline(WOOD_L), sw=1.2)
 
 
 def p_vase(x):
