@@ -12,13 +12,10 @@ import sys
 
 sys.path.insert(0, os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools")))
 from mvkit.pack import read_manifest  # noqa: E402
+from mvkit.texts import LANGUAGES as LANGS  # noqa: E402
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from hub_placements import MANIFEST, pic, r, sym, text_at, text_size  # noqa: E402,F401
-
-LANGS = ["english", "arabic", "danish", "french", "german", "greek", "italian", "japanese", "korean",
-         "malay", "polish", "portuguese", "russian", "spanish", "swedish", "turkish", "vietnamese",
-         "Chinesesimplified", "Chinesetraditional", "dutch"]
 
 # Sections: first game, last game, extra buttons in the page clip.
 SECTIONS = [(1, 20, [101, 102, 103, 104]), (21, 37, [111, 112, 113, 114]),
