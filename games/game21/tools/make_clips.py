@@ -7,7 +7,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools")))
-from mvkit.clips import pic, sym, hit, symbol, write_library  # noqa: E402
+from mvkit.clips import pic, sym, hit, sized, symbol, write_library  # noqa: E402
 from mvkit import screen  # noqa: E402
 from layout import FRAMES, UNUSED, LAST_VIEW, HOTSPOTS, ARROWS, ROOM_ITEMS, ROOM_CLIPS, ZOOMS, LOCKS, LEAVES_POT, LEAVES_HERBS
 from art_items import ITEM_NAMES, item_picture
@@ -23,7 +23,7 @@ def write(filename, symbols, comment):
 
 def item(n, cx, cy, size, name=None, frames=None, **kw):
     """Item n's picture centred on (cx, cy), `size` wide: an ItemPic symbol, a pointer target."""
-    return sym("ItemPic%d" % n, cx, cy, frames=frames, name=name, scale=round(size / 64, 4), **kw)
+    return sized("ItemPic%d" % n, cx, cy, size, frames=frames, name=name, **kw)
 
 
 def wrap(name, picture, frames=None):

@@ -14,28 +14,18 @@ sys.path.insert(0, os.path.normpath(os.path.join(HERE, "..", "..", "..", "tools"
 sys.path.insert(0, HERE)
 
 from mvkit import screen  # noqa: E402
-from mvkit.clips import hit, pic, sym, symbol, view_layers, write_library  # noqa: E402
+from mvkit.clips import hit, lang_text, pic, sized, sym, symbol, view_layers, write_library  # noqa: E402
 
 import layout as L  # noqa: E402
 
 OUT = os.path.join(HERE, "..", "assets", "clips")
 GEN = "Written by tools/make_clips.py; change the script and run it again."
 ITEMS = range(1, 41)
-LANGUAGES = ["english", "arabic", "danish", "french", "german", "greek", "italian", "japanese", "korean", "malay",
-             "polish", "portuguese", "russian", "spanish", "swedish", "turkish", "vietnamese", "Chinesesimplified",
-             "Chinesetraditional", "dutch"]
 
 
 def item(n, cx, cy, size, name=None, **kw):
     """Item n's picture, `size` units wide, centred on (cx, cy): an ItemPic<n> (a pointer target)."""
-    return sym("ItemPic%d" % n, cx, cy, name=name, scale=round(size / 64.0, 4), **kw)
-
-
-def lang_text(symbol_name, key, comment):
-    """A text of texts.json shown in the current language (LangFrameMc picks the frame)."""
-    frames = [pic("text.%s.%s" % (key, lang), frames=i + 1) for i, lang in enumerate(LANGUAGES)]
-    return symbol(symbol_name, "LangFrameMc", len(LANGUAGES), {i + 1: lang for i, lang in enumerate(LANGUAGES)},
-                  range(1, len(LANGUAGES) + 1), [("text", frames)], comment)
+    return sized("ItemPic%d" % n, cx, cy, size, name=name, **kw)
 
 
 def common_symbols():
