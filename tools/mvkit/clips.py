@@ -96,6 +96,12 @@ def layered(name, layers, frames=1, cls=None, labels=None, stops=None, comment=N
                   stops=sorted(set(stops)) if stops else None, layers=named, comment=comment, cues=cues)
 
 
+def tappable(name, picture, layer="art", comment=None, **kw):
+    """A picture as a symbol of its own, so that an instance of it is a pointer target: an opener, a
+    button, an item a scene offers."""
+    return symbol(name, layers=[(layer, [pic(picture, quiet=False, **kw)])], comment=comment)
+
+
 LANGUAGES = ["english", "arabic", "danish", "french", "german", "greek", "italian", "japanese", "korean", "malay",
              "polish", "portuguese", "russian", "spanish", "swedish", "turkish", "vietnamese", "Chinesesimplified",
              "Chinesetraditional", "dutch"]

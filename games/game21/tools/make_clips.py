@@ -7,7 +7,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools")))
-from mvkit.clips import pic, sym, hit, sized, symbol, write_library  # noqa: E402
+from mvkit.clips import pic, sym, hit, sized, symbol, tappable, write_library  # noqa: E402
 from mvkit import screen  # noqa: E402
 from layout import FRAMES, UNUSED, LAST_VIEW, HOTSPOTS, ARROWS, ROOM_ITEMS, ROOM_CLIPS, ZOOMS, LOCKS, LEAVES_POT, LEAVES_HERBS
 from art_items import ITEM_NAMES, item_picture
@@ -26,13 +26,8 @@ def item(n, cx, cy, size, name=None, frames=None, **kw):
     return sized("ItemPic%d" % n, cx, cy, size, frames=frames, name=name, **kw)
 
 
-def wrap(name, picture, frames=None):
-    """A picture as a symbol of its own, so that it can be an opener or a button."""
-    return symbol(name, layers=[("art", [pic(picture, quiet=False)])])
-
-
 # ---- shared pieces -------------------------------------------------------------------------
-common = [symbol("ItemPic%d" % n, layers=[("item", [pic(item_picture(n), quiet=False)])]) for n in ITEM_NAMES]
+common = [tappable("ItemPic%d" % n, item_picture(n), "item") for n in ITEM_NAMES]
 common.append(symbol("G21Dial", frames=9, stops=range(1, 10), layers=[("digit", [pic("dial-%d" % k, frames=k, quiet=False)
                                                                                   for k in range(1, 10)])],
                      comment="A dial N<k>: frame k shows the digit k (46 x 58, top-left origin)."))
@@ -46,14 +41,14 @@ common.append(symbol("tweenMc_21", frames=24, stops=range(1, 25), layers=[("glow
 for name, picture in [("LeverPic", "leverdev-lever"), ("KnobPic", "knobdev-knob"), ("CapPic", "jewel-cap"),
                       ("CupsetButtonPic", "cupset-button"), ("NotepadClipPic", "notepad-clip"), ("LeafPic", "leaf"),
                       ("JarLidPic", "jar-lid"), ("GlovePic", "glove-closed"), ("ClipNotePic", "clipnote-folded")]:
-    common.append(wrap(name, picture))
+    common.append(tappable(name, picture))
 for k in range(1, 5):
-    common.append(wrap("SeqButton%d" % k, "seq-button-%d" % k))
-    common.append(wrap("CupPic%d" % k, "cupset-cup-%d" % k))
+    common.append(tappable("SeqButton%d" % k, "seq-button-%d" % k))
+    common.append(tappable("CupPic%d" % k, "cupset-cup-%d" % k))
 for k in range(1, 4):
-    common.append(wrap("DrawerPic%d" % k, "drawer-%d-closed" % k))
+    common.append(tappable("DrawerPic%d" % k, "drawer-%d-closed" % k))
 for k in range(1, 3):
-    common.append(wrap("StickerPic%d" % k, "sticker-%d" % k))
+    common.append(tappable("StickerPic%d" % k, "sticker-%d" % k))
 common.append(symbol("RingCell", frames=2, stops=[1, 2], layers=[("cell", [pic("ring-cell", frames=1), pic("ring-cell-marked", frames=2)])],
                      comment="A ring cell: frame 1 plain, frame 2 marked."))
 for name, picture in (("RingButtonOuter", "ring-button-outer"), ("RingButtonInner", "ring-button-inner")):

@@ -1,6 +1,6 @@
 """The scene clips of game 38 as timeline symbols, each bound by name to its member row in
 src/*.cpp. Local coordinates; clips_views.py places them in the views."""
-from mvkit.clips import hit, layered, pic, sized, sym, zone
+from mvkit.clips import hit, layered, pic, sized, sym, tappable, zone
 from layout import PICKUPS, ZOOM1
 import art_items
 
@@ -24,8 +24,8 @@ def tap(picture, x=0, y=0, frames=1, name="mc", **kw):
 
 def common():
     names = art_items.NAMES
-    S = [layered("G38Item%d" % n, [[pic(names[n], quiet=False)]]) for n in range(1, 44)]
-    S += [layered("G38Tap_" + p, [[pic(p, quiet=False)]]) for p in TAPS]
+    S = [tappable("G38Item%d" % n, names[n], "l1") for n in range(1, 44)]
+    S += [tappable("G38Tap_" + p, p, "l1") for p in TAPS]
     S.append(layered("containermc_38", [[pic("slot-frame", frames=[1, 43], quiet=False)],
                                        [pic(names[n], frames=n, scale=0.86, quiet=False) for n in range(1, 44)]],
                     frames=43, cls="containermc_38", stops=range(1, 44),

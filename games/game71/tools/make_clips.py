@@ -14,7 +14,7 @@ sys.path.insert(0, os.path.normpath(os.path.join(HERE, "..", "..", "..", "tools"
 sys.path.insert(0, HERE)
 
 from mvkit import screen  # noqa: E402
-from mvkit.clips import hit, lang_text, pic, sized, sym, symbol, view_layers, write_library  # noqa: E402
+from mvkit.clips import hit, lang_text, pic, sized, sym, symbol, tappable, view_layers, write_library  # noqa: E402
 
 import layout as L  # noqa: E402
 
@@ -29,8 +29,8 @@ def item(n, cx, cy, size, name=None, **kw):
 
 
 def common_symbols():
-    out = [symbol("ItemPic%d" % n, layers=[("item", [pic("item-%d" % n, quiet=False)])],
-                  comment="Item %d drawn around its centre (64 x 64)." % n) for n in ITEMS]
+    out = [tappable("ItemPic%d" % n, "item-%d" % n, "item", "Item %d drawn around its centre (64 x 64)." % n)
+           for n in ITEMS]
     slot_items = [pic("item-%d" % n, frames=n, scale=0.86, quiet=False) for n in ITEMS]
     out.append(symbol("containermc_71", "containermc_71", 40, None, ITEMS,
                       [("frame", [pic("slot-frame", frames=[1, 40], quiet=False)]), ("item", slot_items)],
@@ -191,7 +191,7 @@ def lock_symbols():
                           "The chest's three wheels (%s variant): 2 locks and slides, 18 unlocks, 19 open with the "
                           "Clue Paper." % variant, cues={2: "open", 18: "unlock"}))
     for k in range(1, 4):
-        out.append(symbol("G71WheelButton%d" % k, layers=[("art", [pic("g71-wheel-button-%d" % k, quiet=False)])]))
+        out.append(tappable("G71WheelButton%d" % k, "g71-wheel-button-%d" % k))
     # The dish dial (zoom38): 90 degrees, the fourth setting.
     d, p = dial("G71DishDial_N1", ["g71-dish-step-%d" % i for i in range(1, 6)], 400, 380)
     out.append(d)
@@ -210,7 +210,7 @@ def lock_symbols():
         d, p = dial("G71TuneDial_N%d" % k, notes, 185 + (k - 1) * 66, 210)
         out.append(d)
         tlayers.append(("N%d" % k, [dict(p, frames=[2, 3])]))
-    out.append(symbol("G71ChimeButton", layers=[("art", [pic("g71-chime-button", quiet=False)])]))
+    out.append(tappable("G71ChimeButton", "g71-chime-button"))
     out.append(symbol("cvcxb_412", "cvcxb_412", 3, {2: "a", 3: "b"}, [1, 2, 3], tlayers,
                       "The tune board (zoom44): btn1 opens it at a; solved, b sends the wall to its b."))
     out.append(symbol("TuneWallMc71", "TuneWallMc71", 2, {2: "b"}, [1, 2], [
@@ -353,8 +353,7 @@ def computer_symbols():
         ("art", [pic("g71-submit", quiet=False)]),
         ("label", [dict(field("label", 0, 8, 120, 26, 18, 0, [1, 1], color="#f7efdc", input_=False), mouseEnabled=False)]),
     ], comment="A submit button: its label is set by the form."),
-        symbol("G71PowerButton", layers=[("art", [pic("g71-power-button", quiet=False)])]),
-        symbol("G71MailIcon", layers=[("art", [pic("g71-mail-icon", quiet=False)])])]
+        tappable("G71PowerButton", "g71-power-button"), tappable("G71MailIcon", "g71-mail-icon")]
     for k in range(1, 5):
         out.append(symbol("G71Option%d" % k, None, 2, None, [1, 2], [
             ("art", [pic("g71-option-%d" % k, frames=1, quiet=False), pic("g71-option-%d-marked" % k, frames=2, quiet=False)])],
