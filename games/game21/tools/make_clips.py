@@ -7,7 +7,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools")))
-from mvkit.clips import pic, sym, hit, sized, symbol, tappable, write_library  # noqa: E402
+from mvkit.clips import pic, sym, hit, sized, symbol, tappable, view_layers, write_library  # noqa: E402
 from mvkit import screen  # noqa: E402
 from layout import FRAMES, UNUSED, LAST_VIEW, HOTSPOTS, ARROWS, ROOM_ITEMS, ROOM_CLIPS, ZOOMS, LOCKS, LEAVES_POT, LEAVES_HERBS
 from art_items import ITEM_NAMES, item_picture
@@ -342,18 +342,7 @@ views[11] += [pic("screen-start"), screen.instructions_panel(), words("title", 2
               screen.instructions_button()]
 views[74] += [pic("screen-cong"), screen.score_panel(), screen.score_text(), *screen.end_buttons()]
 
-layers = []
-depth = max(len(s) for s in views.values())
-for i in range(depth):
-    ps = []
-    for f in sorted(views):
-        if i < len(views[f]):
-            p = dict(views[f][i])
-            p["frames"] = [f, f]
-            ps.append(p)
-    layers.append(("view%d" % (i + 1), ps))
-
-layers += screen.furniture([FRAMES["game"], LAST_VIEW])
+layers = view_layers(views) + screen.furniture([FRAMES["game"], LAST_VIEW])
 
 labels = {f: l for l, f in FRAMES.items()}
 stops = sorted(set(FRAMES.values()) | set(UNUSED))

@@ -1,6 +1,6 @@
 """The controller GameMc_38: its labelled frames, what each view shows and where its links stand,
 and the furniture of the game screen. Places and names follow ../MAP.md."""
-from mvkit.clips import hit, layered, pic, sym
+from mvkit.clips import hit, layered, pic, sym, view_layers
 from mvkit import screen
 from layout import MAIN1, MAIN2, MAIN3, MAIN4, MARKERS, PICKUPS, ZOOM1
 import clips_scene as cs
@@ -135,16 +135,7 @@ def controller():
             s.append(pic("screen-cong-38"))
         stack[f] = s + c[v] + h[v] + n[v]
     # the main3 copy of the footbridge carries the links to the shed's close-ups
-    layers = []
-    for i in range(max(len(s) for s in stack.values())):
-        ps = []
-        for f in sorted(stack):
-            if i < len(stack[f]):
-                p = dict(stack[f][i])
-                p["frames"] = [f, f]
-                ps.append(p)
-        layers.append(ps)
-    layers += [ps for _, ps in screen.furniture([21, 77])]
+    layers = [ps for _, ps in view_layers(stack) + screen.furniture([21, 77])]
     labels = {f: v for v, f in FRAMES.items()}
     ctl = layered("GameMc_38", layers, frames=80, cls="GameMc_38", labels=labels, stops=list(FRAMES.values()),
                  comment="Game 38's controller: start 1, inst 11, game 21, main1-4 22-25, zoom<k> 25+k, iner<k> 66+k, cong 80.")
