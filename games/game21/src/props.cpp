@@ -48,7 +48,7 @@ std::vector<ClipRow> propRows() {
     ClipRow s = prop(numbered("Sticker", k) + "Mc", "zoom25", numbered("sticker", k), numbered("sticker", k) + "_click",
                      false);
     s.as<kind::ClickOpen>().click.saveOnDone = true;
-    s.effects = {FX::lock(2), FX::unlock(15)};
+    s.effects = {FX::lock("lock"), FX::unlock("unlock")};
     rows.push_back(s);
   }
   // The hand clip: opened, it holds the ready hand, given only once both stickers are off.
