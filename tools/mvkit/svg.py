@@ -136,6 +136,21 @@ def shadow(d, dx=1.5, dy=2.5, op=0.25):
     return "<path %s/>" % attrs(d=d, fill="#000000", opacity=op, transform="translate(%s %s)" % (f(dx), f(dy)))
 
 
+def _stops(stops):
+    """stops: (offset, colour) or (offset, colour, opacity)."""
+    out = ""
+    for stop in stops:
+        op = ' stop-opacity="%s"' % f(stop[2]) if len(stop) > 2 else ""
+        out += '<stop offset="%s" stop-color="%s"%s/>' % (f(stop[0]), stop[1], op)
+    return out
+
+
+def linear_gradient(gid, stops, x1=0, y1=0, x2=0, y2=1):
+    """A linear gradient with the id gid (top to bottom unless told); fill with url(#gid)."""
+    return '<linearGradient %s>%s</linearGradient>' % (attrs(id=gid, x1=x1, y1=y1, x2=x2, y2=y2),
+                                                        _stops(stops))
+
+
 class Defs:
     """Gradients and clip paths of one picture, with ids unique within it (prefix + counter)."""
 
@@ -146,24 +161,14 @@ class Defs:
     def _id(self):
         return "%s%d" % (self.prefix, len(self.parts) + 1)
 
-    @staticmethod
-    def _stops(stops):
-        """stops: (offset, colour) or (offset, colour, opacity)."""
-        out = ""
-        for stop in stops:
-            op = ' stop-opacity="%s"' % f(stop[2]) if len(stop) > 2 else ""
-            out += '<stop offset="%s" stop-color="%s"%s/>' % (f(stop[0]), stop[1], op)
-        return out
-
     def linear(self, stops, x1=0, y1=0, x2=0, y2=1):
         i = self._id()
-        self.parts.append('<linearGradient %s>%s</linearGradient>' % (
-            attrs(id=i, x1=x1, y1=y1, x2=x2, y2=y2), self._stops(stops)))
+        self.parts.append(linear_gradient(i, stops, x1, y1, x2, y2))
         return "url(#%s)" % i
 
     def radial(self, stops, cx=0.5, cy=0.5, r=0.5):
         i = self._id()
-        self.parts.append('<radialGradient %s>%s</radialGradient>' % (attrs(id=i, cx=cx, cy=cy, r=r), self._stops(stops)))
+        self.parts.append('<radialGradient %s>%s</radialGradient>' % (attrs(id=i, cx=cx, cy=cy, r=r), _stops(stops)))
         return "url(#%s)" % i
 
     def clip(self, shape):

@@ -12,7 +12,7 @@ from mvkit import svg
 from mvkit.house import (arrow_icon, check_icon, close_icon, coin, header_band, paper_well, play_icon,  # noqa: F401
                          round_button, speaker, waves)
 from mvkit.svg import (Book, attrs, circle, darker, f, g, hexc, lighter, line, mix, outline, path, poly,  # noqa: F401
-                       rect, rgb, star_pts, text)
+                       linear_gradient, rect, rgb, star_pts, text)
 
 # Derived tones of the hub
 NIGHT = "#1c2a38"

@@ -2,15 +2,8 @@
 import math
 from .common import (BRASS, INK, PAPER, RED, SAND, SEA_D, SEA_L, SEA_M, WOOD_D, WOOD_M, circle, darker,
                      ellipse, f, g, header_band, lighter, line, panel, path, play_icon, poly, rect,
-                     round_button, text)
+                     linear_gradient, round_button, text)
 from .common import rrect_path, star_pts
-
-
-def sky_defs(gid, stops):
-    s = '<linearGradient id="%s" x1="0" y1="0" x2="0" y2="1">' % gid
-    for off, col in stops:
-        s += '<stop offset="%s" stop-color="%s"/>' % (f(off), col)
-    return s + "</linearGradient>"
 
 
 def glow_def(gid, col, op=0.8):
@@ -83,8 +76,8 @@ def lighthouse(x, base, hgt, lit=True):
 
 def title_background(book):
     W, H = 800, 480
-    defs = sky_defs("sky", [(0, "#1b2638"), (0.38, "#3d3f58"), (0.58, "#8a5a5a"), (0.66, "#d9895a")])
-    defs += sky_defs("sea", [(0, "#3e6a82"), (0.25, "#2f5d7c"), (1, "#162f42")])
+    defs = linear_gradient("sky", [(0, "#1b2638"), (0.38, "#3d3f58"), (0.58, "#8a5a5a"), (0.66, "#d9895a")])
+    defs += linear_gradient("sea", [(0, "#3e6a82"), (0.25, "#2f5d7c"), (1, "#162f42")])
     defs += glow_def("sun", "#ffc877", 0.85)
     defs += glow_def("lamp", "#ffd27a", 0.9)
     defs += glow_def("seam", "#ffc46a", 0.95)
@@ -195,7 +188,7 @@ def title_logo(book):
     b += text(210, 80, "MIREVAULT", 60, "url(#logo)", letter_spacing=2)
     # keyhole on the ribbon
     b += path("M207 106 a3 3 0 1 1 6 0 l1.6 7 h-9.2 Z", "#5a4208", stroke=None)
-    defs = sky_defs("logo", [(0.2, "#f6e39a"), (0.55, "#d9b13a"), (0.9, "#a47e18")])
+    defs = linear_gradient("logo", [(0.2, "#f6e39a"), (0.55, "#d9b13a"), (0.9, "#a47e18")])
     book.add("title-logo", W, H, b, defs=defs,
              shows="The word MIREVAULT in brass capitals over a sea-blue ribbon with a keyhole",
              use="title screen, over the background", at="24, 30")
@@ -250,7 +243,7 @@ def language_background(book):
 def quay_background(book):
     """Background of the section choice: a night harbour wall of stone."""
     W, H = 800, 480
-    defs = sky_defs("qsky", [(0, "#1b2638"), (0.7, "#3a4560"), (1, "#6a5a66")])
+    defs = linear_gradient("qsky", [(0, "#1b2638"), (0.7, "#3a4560"), (1, "#6a5a66")])
     defs += glow_def("qlamp", "#ffd27a", 0.7)
     b = rect(0, 0, W, 140, "url(#qsky)", stroke=None)
     b += circle(90, 52, 20, "#f3e7c4", stroke=None)
