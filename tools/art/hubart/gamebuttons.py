@@ -6,7 +6,7 @@ game sharing that piece; patterns, floors, props and wall decor follow fixed per
 import math
 from .common import (BRASS, GREEN, INK, PAPER, RED, SAND, SEA_D, SEA_L, SEA_M, WOOD_D, WOOD_L, WOOD_M, circle,
                      darker, ellipse, f, g, line, outline, path, poly, rect, shadow_ellipse)
-from .common import rrect_path, star_pts
+from .common import rrect_path
 from . import screens
 
 FY = 76  # floor line inside the picture window (window 130 x 98)

@@ -3,7 +3,7 @@ import math
 from .common import (BRASS, INK, PAPER, RED, SAND, SEA_D, SEA_L, SEA_M, WOOD_D, WOOD_M, circle, darker,
                      ellipse, f, g, header_band, lighter, line, panel, path, play_icon, poly, rect,
                      linear_gradient, round_button, text)
-from .common import rrect_path, star_pts
+from .common import rrect_path
 
 
 def glow_def(gid, col, op=0.8):
