@@ -34,8 +34,9 @@ class Pen:
         return self.gradient_outline if fill.startswith("url") else None
 
     def P(self, d, fill="none", stroke="auto", sw=2, **k):
-        k.setdefault("stroke_linecap", "round")
-        return svg.path(d, fill, self.stroke(fill, stroke), sw, **k)
+        kw = dict(stroke_linecap="round")
+        kw.update(k)
+        return svg.path(d, fill, self.stroke(fill, stroke), sw, **kw)
 
     def R(self, x, y, w, h, fill, stroke="auto", sw=2, rx=0, **k):
         stroke = self.stroke(fill, stroke)

@@ -1,4 +1,4 @@
-"""Game 21's drawing kit: the project's SVG shapes (mvkit.svg) under short names, the house palette,
+"""Game 21's drawing kit: its pen on the kit (mvkit.pen), its tones beside the house palette,
 and the old house's surfaces (wallpaper, tiles, planks, beams), each drawn over the 800 x 480 stage."""
 import math
 import os
@@ -8,66 +8,14 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.normpath(os.path.join(HERE, "..", "..", "..", "tools")))
 from mvkit import palette  # noqa: E402
-from mvkit import svg  # noqa: E402
+from mvkit.pen import Pen  # noqa: E402
+from mvkit.picture import Picture, lg, rg  # noqa: E402,F401
+from mvkit.svg import Book, mix  # noqa: E402,F401
 
 ART = os.path.join(HERE, "..", "assets", "art")
-_book = svg.Book(ART)
-_defs = [svg.Defs("d")]  # the gradients of the picture being drawn
-
-
-def dk(c, k=0.72):
-    return svg.darker(c, k)
-
-
-def lt(c, k=0.3):
-    return svg.lighter(c, k)
-
-
-def mix(a, b, t):
-    (r1, g1, b1), (r2, g2, b2) = svg.rgb(a), svg.rgb(b)
-    return svg.hexc(r1 + (r2 - r1) * t, g1 + (g2 - g1) * t, b1 + (b2 - b1) * t)
-
-
-def _stroke(fill, stroke):
-    if stroke != "auto":
-        return stroke
-    return dk(fill) if fill.startswith("#") else None
-
-
-def P(d, fill="none", stroke="auto", sw=2, **k):
-    return svg.path(d, fill, _stroke(fill, stroke), sw, stroke_linecap="round", **k)
-
-
-def R(x, y, w, h, fill, stroke="auto", sw=2, rx=0, **k):
-    return svg.rect(x, y, w, h, fill, rx=rx, stroke=_stroke(fill, stroke), sw=sw, **k)
-
-
-def C(cx, cy, r, fill, stroke="auto", sw=2, **k):
-    return svg.circle(cx, cy, r, fill, stroke=_stroke(fill, stroke), sw=sw, **k)
-
-
-def EL(cx, cy, rx, ry, fill, stroke="auto", sw=2, **k):
-    return svg.ellipse(cx, cy, rx, ry, fill, stroke=_stroke(fill, stroke), sw=sw, **k)
-
-
-def L(x1, y1, x2, y2, stroke, sw=2, **k):
-    return svg.line(x1, y1, x2, y2, stroke, sw, **k)
-
-
-def G(body, tr=None, **k):
-    return svg.g("".join(body) if isinstance(body, (list, tuple)) else body, transform=tr, **k)
-
-
-def T(x, y, s, size, fill=palette.INK, anchor="middle", **k):
-    return svg.text(x, y, s, size, fill, anchor=anchor, **k)
-
-
-def lg(stops, x1=0, y1=0, x2=0, y2=1):
-    return _defs[0].linear(stops, x1, y1, x2, y2)
-
-
-def rg(stops, cx=0.5, cy=0.5, r=0.5):
-    return _defs[0].radial(stops, cx, cy, r)
+_book = Book(ART)
+PEN = Pen(outline_k=0.72, ink=palette.INK)
+P, R, C, EL, L, G, T, dk, lt = PEN.P, PEN.R, PEN.C, PEN.EL, PEN.L, PEN.G, PEN.T, PEN.dk, PEN.lt
 
 
 def rnd(seed):
@@ -78,9 +26,8 @@ def draw(name, w, h, ox=0, oy=0):
     """Decorator: the function's parts become the picture `name` (with the gradients they made)."""
     def wrap(fn):
         def run(*a, **k):
-            _defs[0] = svg.Defs("d")
-            parts = fn(*a, **k)
-            _book.add(name, w, h, "\n".join(parts), ox, oy, defs=_defs[0])
+            pic = Picture(name, w, h, ox, oy, prefix="d", book=_book)
+            pic.add(*fn(*a, **k)).save()
         return run
     return wrap
 
