@@ -47,6 +47,10 @@ class Picture:
     def clip(self, shape):
         return self.defs.clip(shape)
 
+    def grad(self, c1, c2, vertical=True):
+        """A two-colour gradient, top to bottom (or left to right)."""
+        return self.linear([(0, c1), (1, c2)], x2=0 if vertical else 1, y2=1 if vertical else 0)
+
     def body(self):
         return "\n".join(self.parts)
 
