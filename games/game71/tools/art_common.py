@@ -1,5 +1,6 @@
 """Shared pieces of game 71's scenery: sky, sea, grass, stone and timber surfaces, and the props
 that appear in more than one view (lighthouse, cottage, dish)."""
+from mvkit import surfaces
 from mvkit import svg as s
 from mvkit.palette import BRASS, PAPER, RED, SAND, SEA_D, SEA_L, SEA_M, WOOD_D, WOOD_L, WOOD_M
 
@@ -40,29 +41,14 @@ def tuft(x, y, k=1.0):
 
 
 def stone_wall(x, y, w, h, base=STONE_WALL, rows=8):
-    out = s.rect(x, y, w, h, base, stroke=None)
-    bh = h / rows
-    for r in range(rows):
-        yy = y + r * bh
-        off = (r % 2) * 40
-        out += s.line(x, yy, x + w, yy, STONE_WALL_D, 1.5)
-        for xx in range(int(x - off), int(x + w), 80):
-            if xx > x:
-                out += s.line(xx, yy, xx, yy + bh, STONE_WALL_D, 1.5)
-    return out
+    """Cut stone in courses of blocks 80 wide, the joints a darker tone."""
+    return "".join(surfaces.stones(x, y, w, h, rows, [base], base, outline=STONE_WALL_D, width=(80, 1), offset=40,
+                                   gap=0, rx=0))
 
 
 def planks(x, y, w, h, base=WOOD_M, vertical=True, n=8):
-    out = s.rect(x, y, w, h, base, stroke=None)
-    if vertical:
-        for i in range(1, n):
-            xx = x + i * w / n
-            out += s.line(xx, y, xx, y + h, s.darker(base, 0.78), 2)
-    else:
-        for i in range(1, n):
-            yy = y + i * h / n
-            out += s.line(x, yy, x + w, yy, s.darker(base, 0.78), 2)
-    return out
+    """Boards of one tone with darker seams."""
+    return "".join(surfaces.planks(x, y, w, h, [base], n, vertical, seam_k=0.78, sw=2))
 
 
 def lighthouse(x, y, w, h, door=True, lit=False):
