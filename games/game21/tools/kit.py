@@ -7,7 +7,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.normpath(os.path.join(HERE, "..", "..", "..", "tools")))
-from mvkit import palette  # noqa: E402
+from mvkit import palette, surfaces  # noqa: E402
 from mvkit.pen import Pen  # noqa: E402
 from mvkit.picture import Picture, lg, rg  # noqa: E402,F401
 from mvkit.svg import Book, mix  # noqa: E402,F401
@@ -54,7 +54,7 @@ ROOMS = {
 
 
 def vignette(w=800, h=480):
-    return R(0, 0, w, h, rg([(0.62, "#000000", 0), (1, "#140c06", 0.5)], 0.5, 0.5, 0.75), stroke=None)
+    return surfaces.vignette(w, h, 0.62, "#140c06", 0.5)
 
 
 def light(w=800, h=480):
@@ -74,30 +74,18 @@ def wallpaper(room, y0=0, y1=480, stripes=True):
             for xx in range(0, 800, 36):
                 out.append(R(xx + 1, yy + 1, 34, 34, c["stripe"] if (xx // 36 + yy // 36) % 2 else c["wall"],
                              stroke=dk(c["wall"], 0.85), sw=1))
-    if room == "workshop":  # vertical boards
+    if room in ("workshop", "attic"):  # vertical boards; the attic's rough boards lie along the wall
+        vertical = room == "workshop"
+        n = 16 if vertical else math.ceil((y1 - y0) / 30)
         out = [R(0, y0, 800, y1 - y0, c["wall"], stroke=None)]
-        for i, x in enumerate(range(0, 800, 50)):
-            out.append(R(x, y0, 50, y1 - y0, c["stripe"] if i % 2 else c["wall"], stroke=dk(c["wall"], 0.7), sw=1.5))
-    if room == "attic":  # rough boards and slanting beams
-        out = [R(0, y0, 800, y1 - y0, c["wall"], stroke=None)]
-        for i, y in enumerate(range(int(y0), int(y1), 30)):
-            out.append(R(0, y, 800, 30, c["stripe"] if i % 2 else c["wall"], stroke=dk(c["wall"], 0.7), sw=1.2))
+        out += surfaces.planks(0, y0, 800, y1 - y0, [c["wall"], c["stripe"]], n, vertical, seam=dk(c["wall"], 0.7),
+                               sw=1.5 if vertical else 1.2)
     return out
 
 
 def floor(room, y0, seed=1):
-    cols = ROOMS[room]["floor"]
-    out = []
-    n = 6
-    h = (480 - y0) / n
-    r = rnd(seed)
-    for i in range(n):
-        c = cols[i % len(cols)]
-        out.append(R(0, y0 + i * h, 800, h + 0.5, c, stroke=dk(c, 0.7), sw=1.5))
-        for k in range(3):
-            x = r.uniform(40, 760)
-            out.append(L(x, y0 + i * h + 2, x, y0 + (i + 1) * h - 2, dk(c, 0.7), 1.4))
-    return out
+    return surfaces.planks(0, y0, 800, 480 - y0, ROOMS[room]["floor"], 6, vertical=False, seam_k=0.7, joints=3,
+                           joint_span=(0.05, 0.95), seed=seed)
 
 
 def wainscot(room, y0, y1):

@@ -5,7 +5,8 @@ from obj1 import (ROCK, barrel, boat_hull, cabin, cave_mouth, cliff, crate, cupb
 from obj1 import blob
 from inner import inner_bg
 from room2 import anchor_shape, water, bubbles
-from close1 import vignette, wall_planks
+from close1 import wall_planks
+from mvkit.surfaces import vignette
 import room1
 
 def iner_anchor():
