@@ -38,7 +38,7 @@ BLUE = [palette.SEA_D, palette.SEA_M, palette.SEA_L]
 PAPER = [palette.SAND, palette.PAPER]
 BRASS = palette.BRASS
 RED = palette.RED
-INK = "#2b1d14"
+INK = palette.INK_D
 IRON = ["#4a5258", "#66717a", "#8a949b"]
 GREEN = ["#4f6b3a", "#6e8c4d", "#93b06a"]
 

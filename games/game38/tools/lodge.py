@@ -7,13 +7,13 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.normpath(os.path.join(HERE, "..", "..", "..", "tools")))
 from mvkit.palette import BRASS, PAPER, RED, SAND, SEA_D, SEA_M, WOOD_D, WOOD_L, WOOD_M  # noqa: E402,F401
 from mvkit.palette import SEA_L as SKY  # noqa: E402,F401
+from mvkit.palette import INK_D as INK  # noqa: E402,F401
 from mvkit import surfaces  # noqa: E402
 from mvkit.picture import Picture  # noqa: E402
 from mvkit.svg import Book, circle, darker, ellipse, g, lighter, line, mix, path, poly, rect, text  # noqa: E402,F401
 
 BOOK = Book(os.path.join(HERE, "..", "assets", "art"))
 
-INK = "#2b1d14"
 LINE = "#3b2618"  # the floor line and seams drawn as lines
 LEAF_D, LEAF_M, LEAF_L = "#4f6b3e", "#6f8f52", "#93ad6a"
 STONE_D, STONE_M, STONE_L = "#6f675d", "#8c8479", "#aaa295"
