@@ -23,8 +23,9 @@ ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)),
 ENTRIES = [
     ("hub", "hub/tools/generate.py", ["--baker", "{baker}"]),
     ("framework", "assets/framework/tools/make_framework_art.py", []),
-    ("demo", "tools/sounds/make_demo_sounds.py", []),
+    ("demo", "assets/demo/tools/generate.py", []),
     ("fixture", "tests/modules/fixture/tools/make_fixture_assets.py", []),
+    ("testmodule", "tests/modules/tools/make_test_module_assets.py", []),
 ]
 
 
@@ -103,7 +104,7 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--build", default=os.path.join(ROOT, "build"), help="the build folder (for the baker)")
     ap.add_argument("--check", action="store_true", help="regenerate in a copy and compare with the committed files")
-    ap.add_argument("--only", nargs="*", help="libraries to regenerate (hub, framework, demo, fixture, game<N>)")
+    ap.add_argument("--only", nargs="*", help="libraries to regenerate (hub, framework, demo, fixture, testmodule, game<N>)")
     a = ap.parse_args()
     build = os.path.abspath(a.build)
     if a.check:

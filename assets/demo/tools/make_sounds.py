@@ -1,16 +1,16 @@
 #!/usr/bin/env python3
-"""Writes the demo library's sound effects: short, deterministic, 22050 Hz 16-bit mono WAVs.
+"""Writes the demo library's sound effects (assets/demo/sounds): short, deterministic, 22050 Hz
+16-bit mono WAVs. The WAVs are committed, so the build does not need Python.
 
-The WAVs are committed, so the build does not need Python.
+    python3 assets/demo/tools/make_sounds.py
 """
 import math
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.normpath(os.path.join(HERE, "..")))
+sys.path.insert(0, os.path.normpath(os.path.join(HERE, "..", "..", "..", "tools")))
 from mvkit.sounds import RATE, noise, write_all  # noqa: E402
-
 
 
 def click(seconds=0.06):
@@ -47,9 +47,8 @@ def creak(seconds=0.5):
     return out
 
 
-
 def main():
-    write_all(os.path.join(HERE, "..", "..", "assets", "demo", "sounds"), (("click", click()), ("unlock", chime()), ("door", creak())))
+    write_all(os.path.join(HERE, "..", "sounds"), (("click", click()), ("unlock", chime()), ("door", creak())))
 
 
 if __name__ == "__main__":
