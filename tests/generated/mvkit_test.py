@@ -8,7 +8,7 @@ import xml.etree.ElementTree as ET
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
 from mvkit import surfaces  # noqa: E402
 from mvkit.pen import Pen  # noqa: E402
-from mvkit.picture import Picture, lg  # noqa: E402
+from mvkit.picture import Picture, drawing, lg, pictures  # noqa: E402
 from mvkit.svg import Book, darker  # noqa: E402
 
 
@@ -46,6 +46,28 @@ class PictureTest(unittest.TestCase):
         root = ET.fromstring(texts[0])
         self.assertEqual(root.get("viewBox"), "-24 -31 48 62")
         self.assertEqual(len(root.findall("{http://www.w3.org/2000/svg}defs/*")), 1)
+
+    def test_a_drawn_function_keeps_the_gradients_it_made(self):
+        with tempfile.TemporaryDirectory() as folder:
+            book = Book(folder)
+            draw = drawing(book, prefix="d")
+            before = pictures(book)("before", 10, 10)
+
+            @draw("lamp", 40, 40, -20, -20)
+            def lamp(tone):
+                return ['<circle r="9" fill="%s"/>' % lg([(0, tone), (1, "#000000")])]
+            lamp("#fff3b0")
+            lamp("#9fc3d3")  # drawn again under the same name: the file is the last drawing
+            with open(os.path.join(folder, "lamp.svg"), encoding="utf-8") as fh:
+                root = ET.fromstring(fh.read())
+        self.assertEqual(str(before.defs), "")
+        self.assertEqual(root.get("viewBox"), "-20 -20 40 40")
+        ns = "{http://www.w3.org/2000/svg}"
+        grads = root.findall(ns + "defs/*")
+        self.assertEqual([el.get("id") for el in grads], ["d1"])
+        self.assertEqual(grads[0][0].get("stop-color"), "#9fc3d3")
+        self.assertEqual(root.find(ns + "circle").get("fill"), "url(#d1)")
+        self.assertEqual([it["name"] for it in book.items], ["lamp", "lamp"])
 
 
 class PenTest(unittest.TestCase):

@@ -4,6 +4,7 @@ The newest Picture is the current one: a Pen's lg/rg/clip add their definitions 
 drawing functions can make gradients without passing the picture around.
 """
 import os
+import random
 import re
 
 from mvkit.svg import Defs, document, write_svg
@@ -66,6 +67,34 @@ class Picture:
         else:
             write_svg(os.path.join(folder, self.name + ".svg"), self.svg())
         return self
+
+
+def pictures(book, prefix=None):
+    """A game's way of starting a picture of its art folder: pic(name, w, h, ox=0, oy=0); save() writes it
+    through `book`."""
+    def pic(name, w, h, ox=0, oy=0):
+        return Picture(name, w, h, ox, oy, prefix=prefix, book=book)
+    return pic
+
+
+def drawing(book, prefix=None):
+    """A decorator a game draws with: @draw(name, w, h, ox=0, oy=0) on a function returning shapes makes,
+    on each call, the picture `name` of those shapes (and the gradients they made) and saves it."""
+    pic = pictures(book, prefix)
+
+    def draw(name, w, h, ox=0, oy=0):
+        def wrap(fn):
+            def run(*a, **k):
+                p = pic(name, w, h, ox, oy)
+                p.add(*fn(*a, **k)).save()
+            return run
+        return wrap
+    return draw
+
+
+def rnd(seed):
+    """A seeded generator for what a picture scatters, so it is drawn the same on every run."""
+    return random.Random(seed)
 
 
 def lg(stops, x1=0, y1=0, x2=0, y2=1):

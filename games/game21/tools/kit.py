@@ -2,34 +2,22 @@
 and the old house's surfaces (wallpaper, tiles, planks, beams), each drawn over the 800 x 480 stage."""
 import math
 import os
-import random
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.normpath(os.path.join(HERE, "..", "..", "..", "tools")))
 from mvkit import palette, surfaces  # noqa: E402
 from mvkit.pen import Pen  # noqa: E402
-from mvkit.picture import Picture, lg, rg  # noqa: E402,F401
+from mvkit.picture import drawing, lg, rg, rnd  # noqa: E402,F401
 from mvkit.svg import Book, mix  # noqa: E402,F401
 
 ART = os.path.join(HERE, "..", "assets", "art")
-_book = Book(ART)
 PEN = Pen(outline_k=0.72, ink=palette.INK)
 P, R, C, EL, L, G, T, dk, lt = PEN.P, PEN.R, PEN.C, PEN.EL, PEN.L, PEN.G, PEN.T, PEN.dk, PEN.lt
 
 
-def rnd(seed):
-    return random.Random(seed)
-
-
-def draw(name, w, h, ox=0, oy=0):
-    """Decorator: the function's parts become the picture `name` (with the gradients they made)."""
-    def wrap(fn):
-        def run(*a, **k):
-            pic = Picture(name, w, h, ox, oy, prefix="d", book=_book)
-            pic.add(*fn(*a, **k)).save()
-        return run
-    return wrap
+# @draw(name, w, h, ox, oy): the function's parts become the picture `name` of the art folder.
+draw = drawing(Book(ART), prefix="d")
 
 
 WOOD = [palette.WOOD_D, palette.WOOD_M, palette.WOOD_L]

@@ -9,21 +9,17 @@ from mvkit.palette import BRASS, PAPER, RED, SAND, SEA_D, SEA_M, WOOD_D, WOOD_L,
 from mvkit.palette import SEA_L as SKY  # noqa: E402,F401
 from mvkit.palette import INK_D as INK  # noqa: E402,F401
 from mvkit import surfaces  # noqa: E402
-from mvkit.picture import Picture  # noqa: E402
+from mvkit.picture import pictures  # noqa: E402
 from mvkit.svg import Book, circle, darker, ellipse, g, lighter, line, mix, path, poly, rect, text  # noqa: E402,F401
 
-BOOK = Book(os.path.join(HERE, "..", "assets", "art"))
+# A picture of the game's art folder, its viewBox in stage units; save() writes it there.
+Pic = pictures(Book(os.path.join(HERE, "..", "assets", "art")))
 
 LINE = "#3b2618"  # the floor line and seams drawn as lines
 LEAF_D, LEAF_M, LEAF_L = "#4f6b3e", "#6f8f52", "#93ad6a"
 STONE_D, STONE_M, STONE_L = "#6f675d", "#8c8479", "#aaa295"
 CLAY = "#b5653f"
 IRON = "#5a5f66"
-
-
-def Pic(name, w, h, x=0, y=0):
-    """A picture of the game's art folder, its viewBox in stage units; save() writes it there."""
-    return Picture(name, w, h, x, y, book=BOOK)
 
 
 def planks(x, y, w, h, tone, n, vertical=True):

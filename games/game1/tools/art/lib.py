@@ -3,7 +3,6 @@
 import glob
 import math
 import os
-import random
 import re
 import sys
 GAME = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..')
@@ -11,7 +10,7 @@ OUT = os.path.join(GAME, 'assets', 'art')
 ITEMS = os.path.join(OUT, 'items')
 sys.path.insert(0, os.path.normpath(os.path.join(GAME, '..', '..', 'tools')))
 from mvkit.pen import Pen  # noqa: E402
-from mvkit.picture import Picture, clip, current, lg, rg  # noqa: E402,F401
+from mvkit.picture import clip, current, lg, pictures, rg, rnd  # noqa: E402,F401
 from mvkit.svg import Book, mix, star_pts  # noqa: E402,F401
 from mvkit.svg import poly_d as poly  # noqa: E402,F401
 
@@ -21,9 +20,7 @@ PEN = Pen(outline_k=0.72, gradient_outline='#3d3d3d', round_joins=True, ink='#2a
 P, R, C, EL, L, G, T, dk, lt = PEN.P, PEN.R, PEN.C, PEN.EL, PEN.L, PEN.G, PEN.T, PEN.dk, PEN.lt
 
 
-def Pic(name, w, h, ox=0, oy=0):
-    """A picture of the art folder; save() writes it there."""
-    return Picture(name, w, h, ox, oy, book=BOOK)
+Pic = pictures(BOOK)
 
 
 def picture_sizes():
@@ -32,7 +29,7 @@ def picture_sizes():
 
 
 def blob(cx, cy, rx, ry, n=9, jit=0.18, seed=1):
-    rnd_ = random.Random(seed); pts = []
+    rnd_ = rnd(seed); pts = []
     for i in range(n):
         a = 2*math.pi*i/n; k = 1 + rnd_.uniform(-jit, jit)
         pts.append((cx + rx*k*math.cos(a), cy + ry*k*math.sin(a)))
@@ -42,9 +39,6 @@ def blob(cx, cy, rx, ry, n=9, jit=0.18, seed=1):
     for i in range(n):
         d += ' Q%g %g %g %g' % (pts[i][0], pts[i][1], m[i][0], m[i][1])
     return d + ' Z'
-
-
-def rnd(seed): return random.Random(seed)
 
 
 _icount = [0]
