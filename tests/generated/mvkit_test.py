@@ -1,5 +1,6 @@
 """The generators' kit: pictures keep their own definitions, surfaces stay inside their box."""
 import os
+import re
 import sys
 import tempfile
 import unittest
@@ -7,6 +8,7 @@ import xml.etree.ElementTree as ET
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
 from mvkit import surfaces  # noqa: E402
+from mvkit.cards import card, tag  # noqa: E402
 from mvkit.pen import Pen  # noqa: E402
 from mvkit.picture import Picture, drawing, lg, pictures  # noqa: E402
 from mvkit.svg import Book, darker  # noqa: E402
@@ -131,6 +133,59 @@ class SurfacesTest(unittest.TestCase):
         for j in long_:
             x = float(ET.fromstring(j).get("x1"))
             self.assertTrue(0.3 * 800 <= x <= 0.7 * 800, x)
+
+
+def card_parts(fragment):
+    """The box a card's outline spans, and its words' x, baseline, size and text."""
+    outline, words = ET.fromstring("<g>%s</g>" % fragment)
+    d = re.sub(r"A(\S+ ){5}", "A", outline.get("d"))  # an arc's end point is all that moves the pen
+    xs, ys, x, y = [], [], 0.0, 0.0
+    for op in re.findall(r"[MHVA][^MHVAZ]*", d):
+        v = [float(n) for n in op[1:].split()]
+        if op[0] == "H":
+            x = v[0]
+        elif op[0] == "V":
+            y = v[0]
+        else:
+            x, y = v
+        xs.append(x)
+        ys.append(y)
+    box = (min(xs), min(ys), max(xs) - min(xs), max(ys) - min(ys))
+    return box, (float(words.get("x")), float(words.get("y")), float(words.get("font-size")), words.text)
+
+
+class CardTest(unittest.TestCase):
+    def test_words_sit_inside_their_card(self):
+        cap = 0.73  # the height of the face's figures, in ems
+        cases = [  # what is drawn, the box it fills (None: sized to its words)
+            (card(0, 0, 70, 90, "7", 62), (0, 0, 70, 90)),
+            (card(220, 100, 170, 110, "5093", 44, r=10), (220, 100, 170, 110)),
+            (card(-148, -38, 296, 76, "3 · 5 · 10 · 5", 40), (-148, -38, 296, 76)),
+            (tag(150, 30, "6", 34), None),
+            (tag(350, 384, "1 → 2 → 3 → 4", 34, w=340), (180, 384 - 24, 340, 48)),
+            (tag(375, 250, "3 4 2 1", 60), None),
+        ]
+        for fragment, want in cases:
+            (bx, by, bw, bh), (tx, base, size, words) = card_parts(fragment)
+            if want:
+                for got, wanted in zip((bx, by, bw, bh), want):
+                    self.assertAlmostEqual(got, wanted, delta=0.011, msg=words)
+            self.assertAlmostEqual(tx, bx + bw / 2, delta=0.011, msg=words)
+            room = bh - cap * size
+            self.assertGreaterEqual(room, 0, words)
+            self.assertAlmostEqual(base - cap * size - by, room / 2, delta=0.1 * size, msg=words)
+            if not want:  # sized by its words: wide enough for them
+                self.assertLessEqual(len(words) * size * 0.55, bw, words)
+
+    def test_a_tag_is_centred_on_its_point(self):
+        for cx, cy, words, size in ((150, 30, "6", 34), (0, 0, "KT37", 36), (400.5, 12, "1 → 2", 20)):
+            (bx, by, bw, bh), _ = card_parts(tag(cx, cy, words, size))
+            self.assertAlmostEqual(bx + bw / 2, cx, delta=0.011)
+            self.assertAlmostEqual(by + bh / 2, cy, delta=0.011)
+
+    def test_a_baseline_of_its_own(self):
+        _, (_, base, _, _) = card_parts(card(0, 0, 70, 90, "3", 62, base=70))
+        self.assertEqual(base, 70)
 
 
 if __name__ == "__main__":

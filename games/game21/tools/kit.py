@@ -7,6 +7,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.normpath(os.path.join(HERE, "..", "..", "..", "tools")))
 from mvkit import palette, surfaces  # noqa: E402
+from mvkit.cards import tag  # noqa: E402,F401
 from mvkit.pen import Pen  # noqa: E402
 from mvkit.picture import drawing, lg, rg, rnd  # noqa: E402,F401
 from mvkit.svg import Book, mix  # noqa: E402,F401
@@ -104,13 +105,6 @@ def closeup(room, surface=None, seed=3):
     elif surface == "shelf":
         out += [R(0, 360, 800, 24, WOOD[1], stroke=dk(WOOD[1]), sw=2), R(0, 384, 800, 96, dk(ROOMS[room]["wall"], 0.8), stroke=None)]
     return out
-
-
-def digit_card(x, y, text, size=30, fill=PAPER[1], ink=INK, w=None):
-    w = w or (len(text) * size * 0.62 + 18)
-    h = size + 14
-    return G([R(x - w / 2, y - h / 2, w, h, fill, stroke=dk(fill, 0.6), sw=2, rx=5),
-              T(x, y + size * 0.36, text, size, fill=ink)])
 
 
 def screw(x, y, r=3.2):

@@ -9,6 +9,7 @@ from mvkit.palette import BRASS, PAPER, RED, SAND, SEA_D, SEA_M, WOOD_D, WOOD_L,
 from mvkit.palette import SEA_L as SKY  # noqa: E402,F401
 from mvkit.palette import INK_D as INK  # noqa: E402,F401
 from mvkit import surfaces  # noqa: E402
+from mvkit.cards import card  # noqa: E402,F401
 from mvkit.picture import pictures  # noqa: E402
 from mvkit.svg import Book, circle, darker, ellipse, g, lighter, line, mix, path, poly, rect, text  # noqa: E402,F401
 

@@ -2,7 +2,7 @@
 that appear in more than one view (lighthouse, cottage, dish)."""
 from mvkit import surfaces
 from mvkit import svg as s
-from mvkit.palette import BRASS, INK_D, PAPER, RED, SAND, SEA_D, SEA_L, SEA_M, WOOD_D, WOOD_L, WOOD_M
+from mvkit.palette import BRASS, RED, SEA_D, SEA_L, SEA_M, WOOD_D, WOOD_M
 
 GRASS, GRASS_D, GRASS_L = "#7d9a52", "#5f7a3c", "#a3bd72"
 ROCK, ROCK_D, ROCK_L = "#8a8178", "#6a625b", "#aaa197"
@@ -91,13 +91,6 @@ def dish(cx, cy, r, angle=0):
                + s.line(0, 0, 0, -r * 0.7, "#6d7378", 3) + s.circle(0, -r * 0.7, 5, RED),
                "translate(%s %s) rotate(%s)" % (cx, cy, -30 + angle))
     return mast + bowl
-
-
-def frame_text(x, y, w, h, lines, size=22, fill=PAPER, ink=INK_D):
-    out = s.rrect(x, y, w, h, 6, fill)
-    for i, line in enumerate(lines):
-        out += s.text(x + w / 2, y + 10 + size * (i + 1), line, size, ink)
-    return out
 
 
 def sun(x, y):
