@@ -52,4 +52,4 @@ def item_art(num, s=1.0, tx=0, ty=0, rot=0):
     body = re.sub(r'id="([^"]+)"', lambda m: 'id="%s%s"' % (pre, m.group(1)), body)
     body = re.sub(r'url\(#([^)]+)\)', lambda m: 'url(#%s%s)' % (pre, m.group(1)), body)
     body = re.sub(r'href="#([^"]+)"', lambda m: 'href="#%s%s"' % (pre, m.group(1)), body)
-    return '<g transform="translate(%g %g) rotate(%g) scale(%g)">%s</g>' % (tx, ty, rot, s, body)
+    return G(body, tr='translate(%g %g) rotate(%g) scale(%g)' % (tx, ty, rot, s))
