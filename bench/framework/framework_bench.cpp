@@ -71,13 +71,13 @@ struct Bench {
   fw::GameDefinition def;
   fw::ModuleRoot* root = nullptr;
 
-  explicit Bench(bool crowded = false) : def(fixture::fixtureDefinition(fixture::fixtureSettings(21))) {
+  explicit Bench(bool crowded = false) : def(fixture::gameModule().definition(fixture::fixtureSettings(21))) {
     static auto lib = mv::testing::Driver::loadPack(FIXTURE_PACK_FILE);
     std::shared_ptr<const mv::stage::SymbolSource> src = lib;
     if (crowded) src = std::make_shared<CrowdedSource>(lib);
     driver.start([this, src](mv::testing::Driver& d) -> std::shared_ptr<void> {
       mv::contract::ModuleContext ctx{&d.stage(), d.stage().openScope()};
-      auto r = fixture::createFixtureModule(ctx, def, {src});
+      auto r = fixture::gameModule().create(ctx, def, {src});
       root = r.get();
       d.stage().root().addChild(std::move(r));
       root->getAccess(hub, mv::amf::Object::create(), "english");

@@ -41,6 +41,10 @@ std::set<std::string> gameFlags(const GameDefinition& game) {
 
 std::string frameText(int f) { return "frame " + std::to_string(f); }
 
+// The framework's hint button and the card picture it shows on its open frame.
+constexpr const char* kHintButton = "HintButtonMc";
+constexpr const char* kCardPicture = "hint-card";
+
 bool isKindClass(const std::string& name) {
   for (int k = 0; k < static_cast<int>(ClipKind::GameClip); ++k) {
     if (name == clips::className(static_cast<ClipKind>(k))) return true;
@@ -120,7 +124,6 @@ class Checker {
     int frame = viewFrame(view);
     if (!frame) return false;
     std::vector<const SymbolDef*> todo;
-    std::set<const SymbolDef*> seen;
     for (const auto& layer : ctl_->layers) {
       for (const PlacementDef& p : layer.placements) {
         if (p.kind != PlacementKind::Symbol || p.firstFrame > frame || frame > p.lastFrame) continue;
@@ -128,19 +131,28 @@ class Checker {
         if (const SymbolDef* s = pack_.symbol(p.ref)) todo.push_back(s);
       }
     }
+    return findInside(std::move(todo), [&](const PlacementDef& p) {
+      return p.kind == PlacementKind::Symbol && p.ref == symbol;
+    }) != nullptr;
+  }
+
+  // The first placement inside the symbols `todo` (on any frame, at any depth) that `match` takes.
+  template <class Match>
+  const PlacementDef* findInside(std::vector<const SymbolDef*> todo, Match match) const {
+    std::set<const SymbolDef*> seen;
     while (!todo.empty()) {
       const SymbolDef* s = todo.back();
       todo.pop_back();
       if (!seen.insert(s).second) continue;
       for (const auto& layer : s->layers) {
         for (const PlacementDef& p : layer.placements) {
+          if (match(p)) return &p;
           if (p.kind != PlacementKind::Symbol) continue;
-          if (p.ref == symbol) return true;
           if (const SymbolDef* c = pack_.symbol(p.ref)) todo.push_back(c);
         }
       }
     }
-    return false;
+    return nullptr;
   }
 
   // ---- names
@@ -225,9 +237,27 @@ class Checker {
       hint(where, h.hint);
       view(where, h.view);
       flags(where, h.shownWhile);
-      if (viewFrame(h.view) && !resolve(h.view, "hint" + std::to_string(h.hint)))
-        fault(where + ": no button hint" + std::to_string(h.hint) + " in " + h.view);
+      const std::string button = "hint" + std::to_string(h.hint);
+      const PlacementDef* b = viewFrame(h.view) ? resolve(h.view, button) : nullptr;
+      if (viewFrame(h.view) && !b) fault(where + ": no button " + button + " in " + h.view);
+      if (b && b->ref != kHintButton) fault(where + ": " + button + " in " + h.view + " is " + b->ref + ", not " + kHintButton);
+      hintCard(where, h.hint);
     }
+  }
+
+  // The open card is the framework's; the game's HintCard<N> is what lies on it, with no card of its own.
+  void hintCard(const std::string& where, int n) {
+    const std::string name = "HintCard" + std::to_string(n);
+    const SymbolDef* card = pack_.symbol(name);
+    if (!card) {
+      fault(where + ": no card " + name);
+      return;
+    }
+    const PlacementDef* nested = findInside({card}, [](const PlacementDef& p) {
+      return (p.kind == PlacementKind::Picture && p.ref == kCardPicture) ||
+             (p.kind == PlacementKind::Symbol && p.ref == kHintButton);
+    });
+    if (nested) fault(name + ": places " + nested->ref + " (the button draws the card)");
   }
 
   void hint(const std::string& where, int n) {

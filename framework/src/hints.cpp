@@ -34,6 +34,13 @@ bool HintButtonMc::badgeShown(const stage::Clip& button) {
   return badge && badge->visible();
 }
 
+void HintButtonMc::setBadgePaid(stage::Clip& button, bool paid) {
+  stage::DisplayObject* badge = button.getChildByName("reduced");
+  stage::Clip* clip = badge ? badge->asClip() : nullptr;
+  const std::string_view label = paid ? "price" : "free";
+  if (clip && clip->frameOfLabel(label)) clip->gotoAndStop(label);
+}
+
 void HintButtonMc::onConstructed() {
   addFrameScript(kClosed, [this] {
     stop();
@@ -52,7 +59,7 @@ void HintButtonMc::showCard(bool open) {
     stage::Stage* st = stage();
     if (n == 0 || !st) return;
     const std::string cardSymbol = numbered("HintCard", n);
-    // A game without pictures for its hints (or with cards drawn into its own buttons) shows the bare card.
+    // A game without a picture for this hint shows the bare card.
     if (!st->registry().findSymbol(cardSymbol).def) return;
     std::unique_ptr<stage::Clip> made = st->createSymbol(cardSymbol);
     if (!made) return;
@@ -118,6 +125,7 @@ void HintButtons::setup(int n) {
   h->gotoAndStop(HintButtonMc::kClosed);
   h->setButtonMode(true);
   h->addEventListener(EventType::Click, this, &HintButtons::roll1fun1);
+  HintButtonMc::setBadgePaid(*h, host_.hintsCharged());
   // A button that stayed on the stage since the last visit gets its badge back too.
   HintButtonMc::setBadge(*h, !bought(n));
 }

@@ -2,8 +2,6 @@
 
 #include "mv/framework/controller.hpp"
 #include "mv/framework/ui_clips.hpp"
-#include "mv/stage/stage.hpp"
-#include "mv/stage/trace.hpp"
 
 namespace mv::framework {
 
@@ -64,28 +62,6 @@ void registerFrameworkClasses(stage::Registry& registry, stage::Registry::Scope 
   reg("StartPopupMc", [] { return std::make_unique<StartPopupMc>(); });
   reg("ScrollbarMc", [] { return std::make_unique<ScrollbarMc>(); });
   registerHintClasses(registry, scope);
-}
-
-std::unique_ptr<ModuleRoot> createModule(contract::ModuleContext& context, const ModuleDeclaration& decl,
-                                         const std::vector<std::shared_ptr<const stage::SymbolSource>>& libraries) {
-  if (!context.stage) return nullptr;
-  stage::Registry& registry = context.stage->registry();
-  for (const auto& lib : libraries) {
-    if (lib) registry.addSource(lib, context.scope);
-  }
-  registerFrameworkClasses(registry, context.scope);
-  std::string slotClass = decl.slotClass;
-  registry.registerClass(slotClass, [] { return std::make_unique<InventorySlot>(); }, context.scope);
-  registry.registerClass(decl.controllerClass, decl.makeController, context.scope);
-  registry.registerClass(decl.rootSymbol, decl.makeRoot, context.scope);
-  std::unique_ptr<stage::Clip> clip = registry.instantiate(decl.rootSymbol);
-  auto* root = dynamic_cast<ModuleRoot*>(clip.get());
-  if (!root) {
-    stage::trace("framework: the root symbol " + decl.rootSymbol + " is not a module root");
-    return nullptr;
-  }
-  clip.release();
-  return std::unique_ptr<ModuleRoot>(root);
 }
 
 }  // namespace mv::framework

@@ -94,7 +94,15 @@ static const std::vector<std::pair<std::string, std::vector<std::pair<std::strin
     {"amc", {{"amc", "amc"}}},
     {"keep", {{"kmc", "keep"}}},
     {"custom", {{"bellMc", "bell"}}},
+    {"slide", {{"panel", "slideMc"}}},
 };
+
+void buildSlide(TestSource& lib, int frames) {
+  lib.symbols.erase("slideMc");
+  SymbolDef& d = sym(lib, "slideMc", frames, {{frames, "a1"}});
+  d.cues = {{2, "lock"}, {frames - 1, "unlock"}};
+  hit(d, "handle", 100, 100, 1, 1);
+}
 
 void buildFixtureSymbols(TestSource& lib) {
   SymbolDef& h = lib.add("host", static_cast<int>(kViews.size()));
@@ -225,6 +233,7 @@ void buildFixtureSymbols(TestSource& lib) {
   sym(lib, "keep", 3);
   SymbolDef& bell = sym(lib, "bell", 3);
   hit(bell, "rope", 100, 100);
+  buildSlide(lib, 6);
 }
 
 std::vector<ClipRow> fixtureRows() {
@@ -574,6 +583,13 @@ std::vector<ClipRow> fixtureRows() {
     auto& c = r.as<kind::DropTarget>();
     c.flag = "knife_hitted";
     r.effects = {E::lock(2), E::unlock(2), E::showItem(3, 11)};
+    rows.push_back(r);
+  }
+  {  // ClickOpenMc whose effects name cues of its timeline
+    ClipRow r = row(kind::ClickOpen{}, "slideMc", "slide");
+    auto& c = r.as<kind::ClickOpen>();
+    c.click = stage("handle", "slide_open", 0, Go::playFrom(2), Go::stopAt("a1"));
+    r.effects = {E::lock("lock"), E::unlock("unlock"), E::hideHint("unlock", 9)};
     rows.push_back(r);
   }
   return rows;

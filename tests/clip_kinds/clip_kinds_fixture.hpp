@@ -100,6 +100,9 @@ class FakeHost : public stage::Clip, public ClipHost {
 std::vector<ClipRow> fixtureRows();
 // The host symbol "host" (views as labelled frames) and the members' symbols.
 void buildFixtureSymbols(TestSource& lib);
+// The sliding panel "slideMc": `frames` long, its lock window on the cues "lock" (frame 2) and
+// "unlock" (the frame before the last, "a1"), as a generator writes them beside its keyframes.
+void buildSlide(TestSource& lib, int frames);
 
 struct ClipKindsTest : StageFixture {
   ClipKindsTest() {

@@ -106,6 +106,32 @@ TEST_F(ClipKindsTest, LeavingWithinTheDelayLeavesInputOnAndTheClipOpenNextTime) 
   EXPECT_FALSE(host->locked());
 }
 
+// The row names the window by cues; a longer animation written with its cues moved keeps the
+// input locked for exactly its new length, with no change to the row.
+TEST_F(ClipKindsTest, LockWindowOnCuesMovesWithTheAnimationsLength) {
+  for (int length : {6, 15}) {
+    SCOPED_TRACE(length);
+    enter("main1");
+    buildSlide(*lib, length);
+    host->flags.clear();
+    host->hintsHidden.clear();
+    enter("slide");
+    tap("panel.handle");
+    Ints locked, hidden;
+    for (int f = frame("panel"); f < length; f = frame("panel")) {
+      if (host->locked()) locked.push_back(f);
+      if (!host->hintsHidden.empty() && hidden.empty()) hidden.push_back(f);
+      frames(1);
+    }
+    Ints expected;
+    for (int f = 2; f <= length - 2; ++f) expected.push_back(f);
+    EXPECT_EQ(locked, expected);
+    EXPECT_EQ(hidden, Ints{length - 1});
+    EXPECT_EQ(frame("panel"), length);
+    EXPECT_FALSE(host->locked());
+  }
+}
+
 TEST_F(ClipKindsTest, StartDelayPerGame) {
   struct Case {
     const char* view;

@@ -26,7 +26,7 @@ std::vector<std::shared_ptr<const mv::stage::SymbolSource>> libraries() {
 Game::Game(int column, std::function<void(fw::ModuleSettings&)> tweak) {
   fw::ModuleSettings s = fixture::fixtureSettings(column);
   if (tweak) tweak(s);
-  def = fixture::fixtureDefinition(s);
+  def = fixture::gameModule().definition(s);
   driver_ = std::make_unique<mv::testing::Driver>();
   open();
 }
@@ -36,7 +36,7 @@ Game::~Game() { driver_.reset(); }
 void Game::open() {
   driver_->start([this](mv::testing::Driver& d) -> std::shared_ptr<void> {
     mv::contract::ModuleContext ctx{&d.stage(), d.stage().openScope()};
-    auto root = fixture::createFixtureModule(ctx, def, libraries());
+    auto root = fixture::gameModule().create(ctx, def, libraries());
     if (!root) throw std::runtime_error("fixture module did not build");
     fw::ModuleRoot* raw = root.get();
     d.stage().root().addChild(std::move(root));

@@ -6,7 +6,9 @@ using stage::testing::place;
 using stage::testing::placeHit;
 
 void buildSymbols(TestSource& lib) {
-  lib.add("Badge");
+  stage::SymbolDef& badge = lib.add("Badge", 2);
+  badge.labels = {{1, "price"}, {2, "free"}};
+  badge.stops = {1, 2};
   stage::SymbolDef& b = lib.add("HintButtonMc", 2);
   b.stops = {1, 2};
   placeHit(b, "face", {0, 0, 40, 40}, 1, 2);

@@ -195,6 +195,12 @@ struct HintsTest : StageFixture {
     auto* b = button(n);
     return b && HintButtonMc::badgeShown(*b);
   }
+  // The frame label the badge shows: "price" or "free".
+  std::string badgeLabel(int n) const {
+    auto* b = button(n);
+    auto* r = b ? b->getChildByName("reduced") : nullptr;
+    return r && r->asClip() ? std::string(r->asClip()->currentLabel()) : std::string();
+  }
   bool visible(int n) const {
     auto* b = button(n);
     return b && b->visible();

@@ -52,6 +52,7 @@ TEST_F(HintsTest, SetUpClosedWithHandCursorAndBadge) {
   EXPECT_EQ(frame(1), 1);
   EXPECT_TRUE(button(1)->buttonMode());
   EXPECT_TRUE(badge(1));
+  EXPECT_EQ(badgeLabel(1), "price");
 }
 
 TEST_F(HintsTest, BoughtThroughThePanel) {
@@ -279,6 +280,7 @@ TEST_F(FreeHintsTest, OpenAndCloseWithoutPaymentOrRecord) {
 
 TEST_F(FreeHintsTest, BadgeReturnsOnEveryVisit) {
   enter("zoom5");
+  EXPECT_EQ(badgeLabel(1), "free") << "a free hint announces no price";
   tap(1);
   enter("main2");
   enter("zoom5");
@@ -288,6 +290,7 @@ TEST_F(FreeHintsTest, BadgeReturnsOnEveryVisit) {
   tap(1);
   hints->setup(1);
   EXPECT_TRUE(badge(1));
+  EXPECT_EQ(badgeLabel(1), "free");
   EXPECT_EQ(frame(1), 1);
 }
 

@@ -95,39 +95,39 @@ class PlayerTest : public ::testing::Test {
     return mv::testing::pumpUntil(d, done);
   }
 
-  // The language-framed clips at or below `path` (hub texts, module LangFrameMc clips: frames
-  // labelled with the language names) that do not show `language`.
-  std::vector<std::string> textsNotIn(const std::string& path, const std::string& language) {
-    std::vector<std::string> wrong;
+  // Every shown object at or below `path`; `visit` returns false to skip what lies below the object.
+  template <class Visit>
+  void walkShown(const std::string& path, Visit visit) {
     std::vector<stage::DisplayObject*> todo{&d.get(path)};
     while (!todo.empty()) {
       stage::DisplayObject* o = todo.back();
       todo.pop_back();
-      if (!o->visible()) continue;
-      if (stage::Clip* c = o->asClip(); c && c->frameOfLabel("english") && c->frameOfLabel("arabic")) {
-        if (c->currentLabel() != language) wrong.push_back(c->symbolName() + " in " + std::string(c->currentLabel()));
-        continue;
-      }
+      if (!o->visible() || !visit(*o)) continue;
       if (auto* k = o->asContainer())
         for (int i = 0; i < k->numChildren(); ++i) todo.push_back(k->childAt(i));
     }
+  }
+  // The language-framed clips at or below `path` (hub texts, module LangFrameMc clips: frames
+  // labelled with the language names) that do not show `language`.
+  std::vector<std::string> textsNotIn(const std::string& path, const std::string& language) {
+    std::vector<std::string> wrong;
+    walkShown(path, [&](stage::DisplayObject& o) {
+      stage::Clip* c = o.asClip();
+      if (!c || !c->frameOfLabel("english") || !c->frameOfLabel("arabic")) return true;
+      if (c->currentLabel() != language) wrong.push_back(c->symbolName() + " in " + std::string(c->currentLabel()));
+      return false;
+    });
     return wrong;
   }
   // How many language-framed clips showing `language` lie at or below `path`.
   int textsIn(const std::string& path, const std::string& language) {
     int n = 0;
-    std::vector<stage::DisplayObject*> todo{&d.get(path)};
-    while (!todo.empty()) {
-      stage::DisplayObject* o = todo.back();
-      todo.pop_back();
-      if (!o->visible()) continue;
-      if (stage::Clip* c = o->asClip(); c && c->frameOfLabel("english") && c->currentLabel() == language) {
-        ++n;
-        continue;
-      }
-      if (auto* k = o->asContainer())
-        for (int i = 0; i < k->numChildren(); ++i) todo.push_back(k->childAt(i));
-    }
+    walkShown(path, [&](stage::DisplayObject& o) {
+      stage::Clip* c = o.asClip();
+      if (!c || !c->frameOfLabel("english") || c->currentLabel() != language) return true;
+      ++n;
+      return false;
+    });
     return n;
   }
 

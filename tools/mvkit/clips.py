@@ -44,6 +44,20 @@ def hit(name, x, y, w, h, frames=None):
     return p
 
 
+def zone(name, x, y, w, h, frames=None):
+    """A drop zone: a hit area that items are dropped on (tested by its bounds) but that takes no
+    taps, so the children above and below it stay tappable."""
+    p = hit(name, x, y, w, h, frames)
+    p["mouseEnabled"] = False
+    return p
+
+
+def sized(symbol_name, cx, cy, size, native=64, frames=None, name=None, **kw):
+    """An instance of a symbol drawn `native` units wide around its centre, scaled to `size` units
+    and centred on (cx, cy): how the games place their item pictures."""
+    return sym(symbol_name, cx, cy, frames=frames, name=name, scale=round(size / native, 4), **kw)
+
+
 def text(name, x, y, w, h, size, color, bold=True, align="center", frames=None):
     """An empty dynamic text field (the code fills it)."""
     p = {"name": name, "x": x, "y": y,
@@ -72,6 +86,20 @@ def symbol(name, cls=None, frames=None, labels=None, stops=None, layers=None, co
         s["stops"] = sorted(stops)
     s["layers"] = [{"name": n, "placements": ps} for n, ps in layers]
     return s
+
+
+def layered(name, layers, frames=1, cls=None, labels=None, stops=None, comment=None, cues=None):
+    """A symbol given as its layers' placement lists, bottom first: the layers are named l1, l2, ...
+    and empty ones are left out; a one-frame symbol leaves its frame count out."""
+    named = [("l%d" % (i + 1), ps) for i, ps in enumerate(layers) if ps]
+    return symbol(name, cls=cls, frames=frames if frames > 1 else None, labels=labels,
+                  stops=sorted(set(stops)) if stops else None, layers=named, comment=comment, cues=cues)
+
+
+def tappable(name, picture, layer="art", comment=None, **kw):
+    """A picture as a symbol of its own, so that an instance of it is a pointer target: an opener, a
+    button, an item a scene offers."""
+    return symbol(name, layers=[(layer, [pic(picture, quiet=False, **kw)])], comment=comment)
 
 
 LANGUAGES = ["english", "arabic", "danish", "french", "german", "greek", "italian", "japanese", "korean", "malay",

@@ -311,16 +311,21 @@ def hints(book):
                  "y 14..138 of the card); beside the button: for a button at 630, 70 the card's top-left corner at "
                  "302, 48 (its right edge 28 left of the button's centre); for a button in the left half, 28 right of it",
              at="per view", place=None)
-    # price badge
+    # the badge of a closed hint: its price where hints are paid, "0" where they are free
     w, h = 34, 20
-    b = shadow(rrect_path(-w / 2, -h / 2, w, h, 10), 1, 1.5, 0.3)
-    b += rrect(-w / 2, -h / 2, w, h, 10, RED, stroke="#7e241b", sw=1.5)
-    b += text(-6.5, 5.5, "5", 15, PAPER)
-    b += coin(8, 0, 6.5, shine=False)
-    book.add("hint-price-badge", w + 3, h + 3, b, ox=-w / 2 - 1, oy=-h / 2 - 1,
-             shows="Red price badge reading 5 beside a small coin (drawn around its centre)",
-             use="reduced, the child of HintButtonMc, on frames 1 and 2", at="centre 17, -17 from the hint button's centre",
-             place=(630 + 17, 70 - 17))
+    for name, face, rim, price, shows in (
+            ("hint-price-badge", RED, "#7e241b", "5", "Red price badge reading 5 beside a small coin"),
+            ("hint-free-badge", GREEN, darker(GREEN, 0.6), "0", "Green badge reading 0 beside a small coin")):
+        b = shadow(rrect_path(-w / 2, -h / 2, w, h, 10), 1, 1.5, 0.3)
+        b += rrect(-w / 2, -h / 2, w, h, 10, face, stroke=rim, sw=1.5)
+        b += text(-6.5, 5.5, price, 15, PAPER)
+        b += coin(8, 0, 6.5, shine=False)
+        book.add(name, w + 3, h + 3, b, ox=-w / 2 - 1, oy=-h / 2 - 1,
+                 shows=shows + " (drawn around its centre)",
+                 use="reduced, the child of HintButtonMc, on frames 1 and 2 (FwHintBadge frame %s)"
+                     % ("1, where hints are paid" if price == "5" else "2, where hints are free"),
+                 at="centre 17, -17 from the hint button's centre",
+                 place=(630 + 17, 70 - 17) if price == "5" else None)
 
 
 def panels(book):

@@ -1,5 +1,5 @@
 // strInventoryObject: index = item number; the name is what the hover field shows.
-#include "game1/game1.hpp"
+#include "content.hpp"
 
 namespace game1 {
 

@@ -1,6 +1,6 @@
 // The six dial locks, the counter lock and the socket board with its copy. Frames are the cues of
 // their timelines (tools/make_clips.py): "lock" where the opening starts, "unlock" where it ends.
-#include "game1/game1.hpp"
+#include "content.hpp"
 
 namespace game1 {
 
@@ -75,12 +75,6 @@ std::vector<ClipRow> lockRows() {
   rows.push_back(board("SmcMc", "zoom37", true));
   // main3's copy shows the filled sockets and never completes anything.
   rows.push_back(board("SmcTwin", "main3", false));
-  return rows;
-}
-
-std::vector<ClipRow> clipRows() {
-  std::vector<ClipRow> rows = sceneryRows();
-  for (ClipRow& r : lockRows()) rows.push_back(std::move(r));
   return rows;
 }
 

@@ -1,5 +1,5 @@
 // The item-use rules, in table order. Every rule consumes its item.
-#include "game1/game1.hpp"
+#include "content.hpp"
 
 namespace game1 {
 
@@ -48,18 +48,6 @@ std::vector<DropRule> dropRuleTable() {
       rule("zoom38", 21, "finalkey_hitted", {{"fdoor", ""}}, "fdoor.fhit",
            {Reaction::Kind::LockThenPlay, "fdoor", {}}),
   };
-}
-
-fw::GameTables tables() {
-  fw::GameTables t;
-  t.strInventoryObject = inventoryNames();
-  t.views = viewTable();
-  t.nav = navTable();
-  t.innerViews = innerViewTable();
-  t.dropRules = dropRuleTable();
-  t.usedUp = usedUpTable();
-  t.hints = hintTable();
-  return t;
 }
 
 }  // namespace game1

@@ -1,7 +1,7 @@
 // The scene clips of game 1 other than the locks and the board: the contraption and its copy,
 // the drop targets, the click-open props, the Box's pick-up, the launch picture, the reactions,
 // the dive and the exit door. Frames are the cues and labels of their timelines (tools/make_clips.py).
-#include "game1/game1.hpp"
+#include "content.hpp"
 #include "mv/framework/clips/scene_clip.hpp"
 
 namespace game1 {

@@ -1,6 +1,6 @@
 // The views: their scripts (ViewTable), the hotspot rules (NavTable), the inner views of the
 // items, the used-up removals and the charged hints.
-#include "game1/game1.hpp"
+#include "content.hpp"
 
 namespace game1 {
 

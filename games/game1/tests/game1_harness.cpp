@@ -2,8 +2,7 @@
 
 namespace g1test {
 
-Game::Game()
-    : ModuleHarness({1, GAME1_PACK_FILE, &game1::defaultDefinition, &game1::createGame1Module}) {}
+Game::Game() : ModuleHarness(game1::gameModule(), GAME1_PACK_FILE) {}
 
 void Game::go(const std::string& name) {
   steps.push_back("tap gameMc." + name);

@@ -21,7 +21,7 @@ class Game1Tables : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(lib);
     for (const std::string& f : game1::Data_1::flagNames()) flags.insert(f);
-    t = game1::tables();
+    t = game1::gameModule().tables();
   }
 
   // The taken flag of item k is the k-th flag.
@@ -34,7 +34,8 @@ class Game1Tables : public ::testing::Test {
 std::shared_ptr<mv::stage::Library> Game1Tables::lib;
 
 TEST_F(Game1Tables, ContentHangsTogether) {
-  for (const std::string& f : fw::checkContent(game1::defaultDefinition(), game1::clipRows(), *lib)) ADD_FAILURE() << f;
+  const fw::GameModule& game = game1::gameModule();
+  for (const std::string& f : fw::checkContent(game.defaultDefinition(), game.clipRows(), *lib)) ADD_FAILURE() << f;
 }
 
 TEST_F(Game1Tables, FlagsAndItemsAreTheGamesOwn) {
@@ -64,7 +65,7 @@ TEST_F(Game1Tables, FlagsAndItemsAreTheGamesOwn) {
       }
     }
   }
-  for (const auto& r : game1::clipRows()) {
+  for (const auto& r : game1::gameModule().clipRows()) {
     for (const auto& rw : r.rewards) {
       EXPECT_EQ(rw.flag, takenFlag(rw.item)) << rw.child;
       EXPECT_EQ(rw.child, "pt" + std::to_string(rw.item));

@@ -14,7 +14,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "assets", "clips")
 sys.path.insert(0, os.path.normpath(os.path.join(HERE, "..", "..", "..", "tools")))
-from mvkit.clips import pic, sym, hit, symbol, lang_text, stacked, view_layers, write_library  # noqa: E402
+from mvkit.clips import pic, sym, hit, symbol, lang_text, stacked, tappable, view_layers, write_library  # noqa: E402
 from mvkit import screen  # noqa: E402
 sys.path.insert(0, HERE)
 from items_shown import ITEM_SHOWN  # noqa: E402
@@ -50,11 +50,10 @@ GEN = "Written by make_clips.py from ../VIEWS.md; change the script and run it a
 
 common = []
 for n, p in ITEM_PICTURES.items():
-    common.append(symbol(f"ItemPic{n}", layers=[("item", [pic(p, quiet=False)])],
-                        comment=f"Item {n} drawn around its centre (64 x 64)."))
-    common.append(symbol(f"ItemPicLarge{n}", layers=[("item", [pic(f"item-{n}-large", quiet=False,
-                                                                      scale=round(64 / ITEM_SHOWN[n], 6))])],
-                        comment=f"Item {n} around its centre (64 x 64), drawn for sizes up to {ITEM_SHOWN[n]}."))
+    common.append(tappable(f"ItemPic{n}", p, "item", f"Item {n} drawn around its centre (64 x 64)."))
+    common.append(tappable(f"ItemPicLarge{n}", f"item-{n}-large", "item",
+                           f"Item {n} around its centre (64 x 64), drawn for sizes up to {ITEM_SHOWN[n]}.",
+                           scale=round(64 / ITEM_SHOWN[n], 6)))
 
 dial_frames = [pic(f"lock-dial-digit-{k % 10}", frames=k, quiet=False) for k in range(1, 11)]
 common.append(symbol("G1Dial", frames=10, stops=range(1, 11), layers=[("digit", dial_frames)],
@@ -80,7 +79,7 @@ for name, picture in [("ShelfDoorPic", "shelf-door"), ("CaveBoulderPic", "cave-b
                       ("CabinDoorLeafPic", "cabin-door-leaf"), ("FlatfishPic", "flatfish"),
                       ("MatchboxPic", "contraption-matchbox"), ("CounterTrianglePic", "counter-button-triangle"),
                       ("CounterCirclePic", "counter-button-circle")]:
-    common.append(symbol(name, layers=[("art", [pic(picture, quiet=False)])]))
+    common.append(tappable(name, picture))
 
 common.append(symbol("CabinetRightDoor", layers=[("art", [pic("cabinet-door-right", -200, 0)])],
                     comment="The right cabinet door hinged on its right edge (origin)."))

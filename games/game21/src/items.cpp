@@ -1,6 +1,6 @@
 // strInventoryObject: index = item number; the name is what the hover field shows. Items 19-24
 // are never handed out.
-#include "game21/game21.hpp"
+#include "content.hpp"
 
 namespace game21 {
 

@@ -1,6 +1,6 @@
 // The eighteen click-to-reveal props: seven leaves, three drawers, four objects, two stickers,
 // the hand clip of iner7 and the clip prop of iner8.
-#include "game21/game21.hpp"
+#include "content.hpp"
 
 namespace game21 {
 
@@ -48,7 +48,7 @@ std::vector<ClipRow> propRows() {
     ClipRow s = prop(numbered("Sticker", k) + "Mc", "zoom25", numbered("sticker", k), numbered("sticker", k) + "_click",
                      false);
     s.as<kind::ClickOpen>().click.saveOnDone = true;
-    s.effects = {FX::lock(2), FX::unlock(15)};
+    s.effects = {FX::lock("lock"), FX::unlock("unlock")};
     rows.push_back(s);
   }
   // The hand clip: opened, it holds the ready hand, given only once both stickers are off.

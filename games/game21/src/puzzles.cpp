@@ -1,5 +1,5 @@
 // The button sequence in its three copies, the cup set and the clip holder.
-#include "game21/game21.hpp"
+#include "content.hpp"
 
 namespace game21 {
 
@@ -29,19 +29,18 @@ ClipRow sequence(std::string symbol, std::string view, std::string sound, bool g
   c.click.sound = std::move(sound);
   c.click.delayMs = 200;
   c.done = Go::last();
-  if (hint > 0) r.effects.push_back(FX::hideHint(2, hint));
+  if (hint > 0) r.effects.push_back(FX::hideHint("ready", hint));
   if (givesClip) {
     r.rewards = {{"pt14", 14, "clip_taken", {}, {}}};
   } else {
-    r.effects.push_back(FX::showChild(6, "pt14", {"!clip_taken"}));
+    r.effects.push_back(FX::showChild("open", "pt14", {"!clip_taken"}));
   }
   return r;
 }
 
 // A cup of the cup set or a clip of the clip holder: tapped once, it animates and then asks its
 // holder whether every item is done.
-ClipRow checkItem(std::string symbol, std::string view, std::string opener, std::string flag, Condition gate,
-                  int unlock) {
+ClipRow checkItem(std::string symbol, std::string view, std::string opener, std::string flag, Condition gate) {
   ClipRow r = member(kind::ClickOpen{}, std::move(symbol), std::move(view));
   auto& c = r.as<kind::ClickOpen>();
   c.click.opener = std::move(opener);
@@ -52,7 +51,7 @@ ClipRow checkItem(std::string symbol, std::string view, std::string opener, std:
   c.click.start = Go::playOn();
   c.click.done = Go::stopAt("a2");
   c.reportsToHolder = true;
-  r.effects = {FX::lock(2), FX::unlock(unlock)};
+  r.effects = {FX::lock("lock"), FX::unlock("unlock")};
   return r;
 }
 
@@ -84,7 +83,7 @@ std::vector<ClipRow> puzzleRows() {
   rows.push_back(set);
   for (int k = 1; k <= 4; ++k) {
     rows.push_back(checkItem("CupMc" + std::to_string(k), "iner5", "cup" + std::to_string(k),
-                             "cup" + std::to_string(k) + "_click", allCups, k == 4 ? 11 : 12));
+                             "cup" + std::to_string(k) + "_click", allCups));
   }
 
   // The clip holder of iner1: both clips tapped, the holder opens on 954.
@@ -94,10 +93,10 @@ std::vector<ClipRow> puzzleRows() {
   holderCfg.slotFlags = {"clip_click", "clipa_click"};
   holderCfg.done = Go::stopAt("a2");
   holderCfg.moveOn = Go::playFrom(2);
-  holder.effects = {FX::lock(2), FX::unlock(11)};
+  holder.effects = {FX::lock("lock"), FX::unlock("unlock")};
   rows.push_back(holder);
-  rows.push_back(checkItem("ClipMc1", "iner1", "clip", "clip_click", {}, 11));
-  rows.push_back(checkItem("ClipMc2", "iner1", "clipa", "clipa_click", {}, 11));
+  rows.push_back(checkItem("ClipMc1", "iner1", "clip", "clip_click", {}));
+  rows.push_back(checkItem("ClipMc2", "iner1", "clipa", "clipa_click", {}));
   return rows;
 }
 

@@ -117,7 +117,7 @@ void RingPuzzleMc::checkfun() {
 
 ClipRow ringRow() {
   ClipRow r{.symbol = "RingPuzzleMc", .view = "iner2", .config = kind::GameClip{}};
-  r.effects = {FX::lock(2), FX::sound(2, "slide"), FX::hideHint(2, 15), FX::unlock(11)};
+  r.effects = {FX::lock("lock"), FX::sound("lock", "slide"), FX::hideHint("lock", 15), FX::unlock("unlock")};
   return r;
 }
 

@@ -1,5 +1,5 @@
 // The item-use rules, in table order: each consumes its item and starts its target.
-#include "game21/game21.hpp"
+#include "content.hpp"
 
 namespace game21 {
 
@@ -35,17 +35,6 @@ std::vector<DropRule> dropRuleTable() {
       rule("zoom17", 18, "hand_hitted", "cmc", "hhit", K::StopAt2),
       rule("zoom22", 15, "finalkey_hitted", "dmc", "khit", K::PlayFrom2),
   };
-}
-
-fw::GameTables tables() {
-  fw::GameTables t;
-  t.strInventoryObject = inventoryNames();
-  t.views = viewTable();
-  t.innerViews = innerViewTable();
-  t.dropRules = dropRuleTable();
-  t.usedUp = usedUpTable();
-  t.hints = hintTable();
-  return t;
 }
 
 }  // namespace game21

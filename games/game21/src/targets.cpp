@@ -1,6 +1,6 @@
 // The drop targets (lever device, jewel box lid and its copy, key box, knob device), the exit
 // door and the two state views of dial locks 5 and 10.
-#include "game21/game21.hpp"
+#include "content.hpp"
 
 namespace game21 {
 
@@ -56,15 +56,15 @@ std::vector<ClipRow> targetRows() {
   std::vector<ClipRow> rows;
   // The lever device of zoom2: the fitted lever, clicked, turns the dials to 738.
   ClipRow lever = device({"LeverDeviceMc", "zoom2", "lhit", "lever_hitted", "lever", "lever_click", "clue_seen1",
-                          Go::playOn(), {FX::lock(2), FX::unlock(11), FX::lock(13), FX::unlock(20), FX::hideHint(20, 1)}});
+                          Go::playOn(), {FX::lock("lock"), FX::unlock("unlock"), FX::unlock("turned"), FX::hideHint("turned", 1)}});
   rows.push_back(lever);
   // The knob device of zoom15: the fitted knob, clicked, shows 321.
   ClipRow knob = device({"KnobDeviceMc", "zoom15", "khit", "knob_hitted", "knob", "knob_click", "clue_seen10",
-                         Go::playOn(), {FX::lock(2), FX::unlock(11), FX::lock(13), FX::unlock(15), FX::hideHint(15, 4)}});
+                         Go::playOn(), {FX::lock("lock"), FX::unlock("unlock"), FX::unlock("turned"), FX::hideHint("turned", 4)}});
   rows.push_back(knob);
   // The jewel box lid of iner4: the chain falls away, the cap opens the lid on 3421 at once.
   ClipRow lid = device({"JewelLidMc", "iner4", "chit", "chain_hitted", "cap", "cap_click", "clue_seen5",
-                        Go::stopAt("a3"), {FX::lock(2), FX::hideHint(2, 16), FX::unlock(10)}});
+                        Go::stopAt("a3"), {FX::lock("lock"), FX::hideHint("lock", 16), FX::unlock("unlock")}});
   rows.push_back(lid);
   // Its copy in the attic shares every flag and is no rule's target; the hint is not its own.
   ClipRow lidCopy = lid;
@@ -80,7 +80,7 @@ std::vector<ClipRow> targetRows() {
   boxCfg.flag = "key_hitted1";
   boxCfg.hitZone = "khit";
   boxCfg.done = Go::stopAt("a2");
-  box.effects = {FX::lock(2), FX::sound(25, "copen"), FX::unlock(31)};
+  box.effects = {FX::lock("lock"), FX::sound("creak", "copen"), FX::unlock("unlock")};
   box.rewards = {{"pt9", 9, "paper_taken", {}, {}}};
   rows.push_back(box);
 
@@ -90,8 +90,8 @@ std::vector<ClipRow> targetRows() {
   doorCfg.flag = "finalkey_hitted";
   doorCfg.hitZone = "khit";
   doorCfg.done = Go::stopAt("a2");
-  FX hideBg = FX::at(2, FX::Kind::HideHostChild, "bg");
-  door.effects = {FX::lock(2), hideBg, FX::sound(19, "dooropen")};
+  FX hideBg = FX::at("lock", FX::Kind::HideHostChild, "bg");
+  door.effects = {FX::lock("lock"), hideBg, FX::sound("swing", "dooropen")};
   doorCfg.delayMs = 0;
   rows.push_back(door);
 
@@ -100,13 +100,13 @@ std::vector<ClipRow> targetRows() {
   auto& lock5Cfg = lock5.as<kind::StateView>();
   lock5Cfg.flag = "puzzlesolved5";
   lock5Cfg.done = Go::last();
-  lock5.effects = {FX::showChild(2, "pt6", {"!cup_taken3"})};
+  lock5.effects = {FX::showChild("open", "pt6", {"!cup_taken3"})};
   rows.push_back(lock5);
   ClipRow lock10 = member(kind::StateView{}, "Lock10StateMc", "zoom28");
   auto& lock10Cfg = lock10.as<kind::StateView>();
   lock10Cfg.flag = "puzzlesolved10";
   lock10Cfg.done = Go::last();
-  lock10.effects = {FX::showChild(2, "pt13", {"!hand_taken"})};
+  lock10.effects = {FX::showChild("open", "pt13", {"!hand_taken"})};
   rows.push_back(lock10);
   return rows;
 }

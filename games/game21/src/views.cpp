@@ -1,6 +1,6 @@
 // The views: their scripts (ViewTable), the inner views of the items, the used-up removals and
 // the free hints. Game 21 has no NavTable rows.
-#include "game21/game21.hpp"
+#include "content.hpp"
 
 namespace game21 {
 

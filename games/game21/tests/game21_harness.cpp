@@ -2,8 +2,7 @@
 
 namespace g21test {
 
-Game::Game()
-    : ModuleHarness({21, GAME21_PACK_FILE, &game21::defaultDefinition, &game21::createGame21Module}) {}
+Game::Game() : ModuleHarness(game21::gameModule(), GAME21_PACK_FILE) {}
 
 void Game::resume(const std::string& label, const std::vector<std::string>& flags, const std::vector<int>& items) {
   auto record = mv::amf::Object::create();

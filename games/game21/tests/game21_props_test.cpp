@@ -147,7 +147,7 @@ TEST(Texts, TheTitleInstructionsAndHintCardsSpeakTheHubsLanguage) {
     g.newGame();
     g.resume("zoom2", {});
     g.go("hint1");
-    EXPECT_EQ(g.d().currentLabel("gameMc.hint1.words.[0]"), language) << "the open card's words";
+    EXPECT_EQ(g.d().currentLabel("gameMc.hint1.card.words.[0]"), language) << "the open card's words";
   }
 }
 

@@ -6,7 +6,6 @@
 #include <set>
 
 #include "game21/game21.hpp"
-#include "game21/ring_puzzle.hpp"
 #include "game21/settings.hpp"
 #include "mv/framework/content_check.hpp"
 #include "mv/stage/library.hpp"
@@ -31,9 +30,8 @@ class Game21Tables : public ::testing::Test {
     ctl = lib->symbol("GameMc_21");
     ASSERT_TRUE(ctl);
     for (const std::string& f : game21::Data_21::flagNames()) flags.insert(f);
-    t = game21::tables();
-    rows = game21::clipRows();
-    rows.push_back(game21::ringRow());
+    t = game21::gameModule().tables();
+    rows = game21::gameModule().clipRows();
   }
 
   static std::optional<int> frameOf(const SymbolDef& s, std::string_view label) {
@@ -153,7 +151,7 @@ TEST_F(Game21Tables, EveryViewHotspotAndInstanceTheTablesNameExists) {
 // The framework's content check: every name the rows and tables use exists in the pack, every item
 // is handed out and used, every flag is set by something (RingPuzzleMc sets clue_seen3 itself).
 TEST_F(Game21Tables, ContentHangsTogether) {
-  const fw::GameDefinition def = game21::definition(game21::moduleSettings());
+  const fw::GameDefinition def = game21::gameModule().definition(game21::moduleSettings());
   for (const std::string& f : fw::checkContent(def, rows, *lib, {{"clue_seen3"}})) ADD_FAILURE() << f;
 }
 

@@ -1,4 +1,5 @@
 // What the inventory does on a press and at a game start, and the pick-ups the rooms only show.
+#include <set>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,50 @@ TEST(Inventory, TheStartRemovesWhatSolvedLocksAndTakenRewardsUsedUp) {
     Game g;
     g.resume("main2", c.flags, c.held);
     EXPECT_EQ(g.items(), c.left) << (c.flags.empty() ? "" : c.flags[0]);
+  }
+}
+
+// The lever and the knob lock the input while they fit and again while they turn, and their hint
+// goes once they have turned: watched frame by frame from the drop through the button's tap.
+TEST(Devices, InputIsLockedWhileThePartFitsAndWhileItTurnsAndTheHintGoesOnceItHasTurned) {
+  struct Case {
+    const char* view;
+    int item;
+    std::string clip, zone, button, hint;
+    int fitted, turned;  // the input comes back on these frames
+  };
+  const std::vector<Case> cases{{"zoom2", 1, "gameMc.lmc", "lhit", "lever", "gameMc.hint1", 11, 20},
+                                {"zoom15", 12, "gameMc.dmc", "khit", "knob", "gameMc.hint4", 11, 15}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.view);
+    Game g;
+    g.resume(c.view, {}, {c.item});
+    ASSERT_TRUE(g.d().visible(c.hint));
+    std::set<int> locked;
+    int hintGone = 0;
+    auto look = [&] {
+      const int f = g.d().currentFrame(c.clip);
+      if (!g.mc().mouseChildren()) locked.insert(f);
+      if (!hintGone && !g.d().visible(c.hint)) hintGone = f;
+    };
+    auto watch = [&](auto done) {
+      look();
+      for (int tick = 0; tick < 120 && !done(); ++tick) {
+        g.d().frames(1);
+        look();
+      }
+    };
+    g.d().drag("gameMc.mcContent.mcContainer.i" + std::to_string(g.slotOf(c.item)), c.clip + "." + c.zone);
+    watch([&] { return g.d().currentLabel(c.clip) == "a2"; });
+    g.d().tap(c.clip + "." + c.button);
+    watch([&] { return g.d().currentLabel(c.clip) == "a3"; });
+
+    std::set<int> expected;
+    for (int f = 2; f < c.fitted; ++f) expected.insert(f);
+    for (int f = c.fitted + 2; f < c.turned; ++f) expected.insert(f);
+    EXPECT_EQ(locked, expected);
+    EXPECT_EQ(hintGone, c.turned);
+    EXPECT_TRUE(g.mc().mouseChildren());
   }
 }
 

@@ -162,13 +162,7 @@ def make_props():
                                                          T(0, 20, "1 2 1 7 1 5 4 8 3 3", 44), L(-260, 60, 260, 60, "#d8c8a4", 2)])()
 
 
-def make_badge():
-    draw("hint-free-badge", 40, 32, -20, -16)(lambda: [R(-18, -13, 36, 26, GREEN[1], stroke=dk(GREEN[1]), sw=2, rx=13),
-                                                        C(6, 0, 8, BRASS, stroke=dk(BRASS), sw=1.5), T(-6, 6, "0", 16, fill=PAPER[1])])()
-
-
 def make_all():
-    make_badge()
     make_devices()
     make_panel()
     make_ring()

@@ -7,7 +7,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools")))
-from mvkit.clips import pic, sym, hit, symbol, write_library  # noqa: E402
+from mvkit.clips import pic, sym, hit, sized, symbol, tappable, view_layers, write_library  # noqa: E402
 from mvkit import screen  # noqa: E402
 from layout import FRAMES, UNUSED, LAST_VIEW, HOTSPOTS, ARROWS, ROOM_ITEMS, ROOM_CLIPS, ZOOMS, LOCKS, LEAVES_POT, LEAVES_HERBS
 from art_items import ITEM_NAMES, item_picture
@@ -23,16 +23,11 @@ def write(filename, symbols, comment):
 
 def item(n, cx, cy, size, name=None, frames=None, **kw):
     """Item n's picture centred on (cx, cy), `size` wide: an ItemPic symbol, a pointer target."""
-    return sym("ItemPic%d" % n, cx, cy, frames=frames, name=name, scale=round(size / 64, 4), **kw)
-
-
-def wrap(name, picture, frames=None):
-    """A picture as a symbol of its own, so that it can be an opener or a button."""
-    return symbol(name, layers=[("art", [pic(picture, quiet=False)])])
+    return sized("ItemPic%d" % n, cx, cy, size, frames=frames, name=name, **kw)
 
 
 # ---- shared pieces -------------------------------------------------------------------------
-common = [symbol("ItemPic%d" % n, layers=[("item", [pic(item_picture(n), quiet=False)])]) for n in ITEM_NAMES]
+common = [tappable("ItemPic%d" % n, item_picture(n), "item") for n in ITEM_NAMES]
 common.append(symbol("G21Dial", frames=9, stops=range(1, 10), layers=[("digit", [pic("dial-%d" % k, frames=k, quiet=False)
                                                                                   for k in range(1, 10)])],
                      comment="A dial N<k>: frame k shows the digit k (46 x 58, top-left origin)."))
@@ -46,14 +41,14 @@ common.append(symbol("tweenMc_21", frames=24, stops=range(1, 25), layers=[("glow
 for name, picture in [("LeverPic", "leverdev-lever"), ("KnobPic", "knobdev-knob"), ("CapPic", "jewel-cap"),
                       ("CupsetButtonPic", "cupset-button"), ("NotepadClipPic", "notepad-clip"), ("LeafPic", "leaf"),
                       ("JarLidPic", "jar-lid"), ("GlovePic", "glove-closed"), ("ClipNotePic", "clipnote-folded")]:
-    common.append(wrap(name, picture))
+    common.append(tappable(name, picture))
 for k in range(1, 5):
-    common.append(wrap("SeqButton%d" % k, "seq-button-%d" % k))
-    common.append(wrap("CupPic%d" % k, "cupset-cup-%d" % k))
+    common.append(tappable("SeqButton%d" % k, "seq-button-%d" % k))
+    common.append(tappable("CupPic%d" % k, "cupset-cup-%d" % k))
 for k in range(1, 4):
-    common.append(wrap("DrawerPic%d" % k, "drawer-%d-closed" % k))
+    common.append(tappable("DrawerPic%d" % k, "drawer-%d-closed" % k))
 for k in range(1, 3):
-    common.append(wrap("StickerPic%d" % k, "sticker-%d" % k))
+    common.append(tappable("StickerPic%d" % k, "sticker-%d" % k))
 common.append(symbol("RingCell", frames=2, stops=[1, 2], layers=[("cell", [pic("ring-cell", frames=1), pic("ring-cell-marked", frames=2)])],
                      comment="A ring cell: frame 1 plain, frame 2 marked."))
 for name, picture in (("RingButtonOuter", "ring-button-outer"), ("RingButtonInner", "ring-button-inner")):
@@ -90,16 +85,19 @@ def lock_layers(k, scale_dials=True):
                            keys=[{"frame": max(3, unlock - 1), "scaleX": 0.06}])]))
     for i, (dx, dy) in enumerate(dial_positions(k)):
         L.append(("N%d" % (i + 1), [sym("G21Dial", dx, dy, name="N%d" % (i + 1), frames=[1, 1])]))
-    return [l for l in L if l[1]], last
+    # The door swings from frame 2; input comes back once it stands open.
+    cues = {2: "lock", unlock: "unlock"}
+    return [l for l in L if l[1]], last, cues
 
 
 for k, (view, style, code, unlock, rewards) in LOCKS.items():
-    layers, last = lock_layers(k)
+    layers, last, cues = lock_layers(k)
     comment = "Dial lock %d (%s, code %s): 2 locks, %d unlocks, %d open with %s." % (
         k, view, code, unlock, last, ", ".join("pt%d" % n for n in rewards))
-    locks.append(symbol("Lock%dMc" % k, None, last, None, [1, last], layers, comment))
+    locks.append(symbol("Lock%dMc" % k, None, last, None, [1, last], layers, comment, cues))
     if k == 8:
-        locks.append(symbol("Lock8Twin", None, last, None, [1, last], layers, "Lock 8's copy in zoom19; the same state."))
+        locks.append(symbol("Lock8Twin", None, last, None, [1, last], layers, "Lock 8's copy in zoom19; the same state.",
+                            cues))
 
 
 def state_view(k, name, child):
@@ -109,7 +107,7 @@ def state_view(k, name, child):
         ("body", [pic("lock%d-body" % k, x, y, frames=[1, 2])]),
         ("reward", [item(n, x + w / 2, y + h * 0.58, 120, name=child, frames=[2, 2], mouseEnabled=False)]),
         ("door", [pic("lock%d-door" % k, x, y, frames=1), pic("lock%d-door-code" % k, x, y, frames=2, scaleX=0.06)])],
-        "Dial lock %d seen from afar: frame 2 open, %s shown until taken." % (k, child))
+        "Dial lock %d seen from afar: frame 2 open, %s shown until taken." % (k, child), {2: "open"})
 
 
 locks.append(state_view(5, "Lock5StateMc", "pt6"))
@@ -124,14 +122,16 @@ scenes.append(symbol("LeverDeviceMc", None, 21, {12: "a2", 21: "a3"}, [1, 12, 21
     ("fit", [pic("leverdev-lever", 60, 240, frames=[2, 11], alpha=0, keys=[{"frame": 11, "x": 250, "alpha": 1}])]),
     ("lever", [sym("LeverPic", 250, 240, frames=[12, 21], name="lever", keys=[{"frame": 13}, {"frame": 20, "rotation": 70}])]),
     ("code", [pic("leverdev-code", 347, 205, frames=[21, 21])])],
-    "The lever device (zoom2, lmc): 2-11 the lever goes in, a2 (12) its button, 13-20 it swings, a3 (21) 738."))
+    "The lever device (zoom2, lmc): 2-11 the lever goes in, a2 (12) its button, 13-20 it swings, a3 (21) 738.",
+    {2: "lock", 11: "unlock", 13: "lock", 20: "turned"}))
 scenes.append(symbol("KnobDeviceMc", None, 16, {12: "a2", 16: "a3"}, [1, 12, 16], [
     ("stove", [pic("knobdev-stove", 130, 100, frames=[1, 16])]),
     ("khit", [hit("khit", 445, 120, 100, 100, frames=[1, 16])]),
     ("fit", [pic("knobdev-knob", 495, 170, frames=[2, 11], alpha=0, scale=1.6, keys=[{"frame": 11, "alpha": 1, "scale": 1}])]),
     ("knob", [sym("KnobPic", 495, 170, frames=[12, 16], name="knob", keys=[{"frame": 13}, {"frame": 15, "rotation": 180}])]),
     ("code", [pic("knobdev-code", 250, 290, frames=[16, 16])])],
-    "The knob device (zoom15, dmc): 2-11 the knob goes on, a2 (12) its button, 13-15 it turns, a3 (16) 321."))
+    "The knob device (zoom15, dmc): 2-11 the knob goes on, a2 (12) its button, 13-15 it turns, a3 (16) 321.",
+    {2: "lock", 11: "unlock", 13: "lock", 15: "turned"}))
 for name, comment in (("JewelLidMc", "The jewel box lid (iner4, cmc): 2-10 the chain hooks on, a2 (11) the cap, a3 (12) open on 3421."),
                       ("JewelLidTwin", "The lid's copy in the attic: the same frames, no rule's target.")):
     scenes.append(symbol(name, None, 12, {11: "a2", 12: "a3"}, [1, 11, 12], [
@@ -139,7 +139,7 @@ for name, comment in (("JewelLidMc", "The jewel box lid (iner4, cmc): 2-10 the c
         ("chit", [hit("chit", 300, 190, 100, 90, frames=[1, 11])]),
         ("chain", [pic("jewel-chain", 350, 60, frames=[2, 11], alpha=0, keys=[{"frame": 10, "y": 212, "alpha": 1}])]),
         ("cap", [sym("CapPic", 350, 300, frames=[11, 11], name="cap")]),
-        ("open", [pic("jewel-open", 160, 80, frames=[12, 12])])], comment))
+        ("open", [pic("jewel-open", 160, 80, frames=[12, 12])])], comment, {2: "lock", 10: "unlock"}))
 scenes.append(symbol("KeyBoxMc", None, 32, {32: "a2"}, [1, 32], [
     ("body", [pic("keybox-body", 200, 90, frames=[1, 32])]),
     ("pt9", [item(9, 350, 240, 130, name="pt9", frames=[32, 32])]),
@@ -147,14 +147,16 @@ scenes.append(symbol("KeyBoxMc", None, 32, {32: "a2"}, [1, 32], [
     ("khit", [hit("khit", 410, 200, 90, 90, frames=[1, 32])]),
     ("key", [pic("keybox-key", 560, 260, frames=[2, 20], alpha=0, scale=1.4,
                  keys=[{"frame": 8, "x": 470, "y": 248, "alpha": 1}, {"frame": 10}, {"frame": 18, "rotation": 90}])])],
-    "The key box (zoom11, dmc): 2-20 the key turns, 21-31 the door opens (copen on 25), a2 (32) the clue paper pt9."))
+    "The key box (zoom11, dmc): 2-20 the key turns, 21-31 the door opens (copen on 25), a2 (32) the clue paper pt9.",
+    {2: "lock", 25: "creak", 31: "unlock"}))
 scenes.append(symbol("ExitDoorMc", None, 36, {36: "a2"}, [1, 36], [
     ("outside", [pic("exit-outside", 200, 46, frames=[1, 36])]),
     ("door", [pic("exit-door", 200, 46, frames=[1, 36], keys=[{"frame": 19}, {"frame": 35, "scaleX": 0.08}])]),
     ("khit", [hit("khit", 400, 200, 110, 120, frames=[1, 36])]),
     ("key", [item(15, 560, 300, 90, frames=[2, 18], alpha=0, keys=[{"frame": 8, "x": 452, "y": 282, "alpha": 1}, {"frame": 10},
                                                                    {"frame": 18, "rotation": 90}])])],
-    "The exit door (zoom22, dmc): 2 hides bg, 2-18 the key turns, 19-35 the door swings (dooropen on 19), a2 (36) the end."))
+    "The exit door (zoom22, dmc): 2 hides bg, 2-18 the key turns, 19-35 the door swings (dooropen on 19), a2 (36) the end.",
+    {2: "lock", 19: "swing"}))
 
 PANEL_X, PANEL_Y = 200, 70
 BUTTONS = [(PANEL_X + 60 + 60 * i, PANEL_Y + 215) for i in range(4)]
@@ -178,7 +180,7 @@ def panel_layers(hotspot):
 for name, hotspot, comment in (("SequencePanelMc", "drawer", "The button panel (zoom17, cmc): 1 waits for the hand, 2-5 mc1..mc4 in turn, 6 the Clip; zoom18 over its drawer."),
                                ("SequenceCloseMc", None, "The panel's close-up (zoom18): the same steps; the Clip pt14 is taken here."),
                                ("SequenceTwinMc", "all", "The panel seen in the study: the same steps; a tap leads to zoom18.")):
-    scenes.append(symbol(name, None, 6, None, range(1, 7), panel_layers(hotspot), comment))
+    scenes.append(symbol(name, None, 6, None, range(1, 7), panel_layers(hotspot), comment, {2: "ready", 6: "open"}))
 
 RING_C = (350, 250)
 cells = []
@@ -191,7 +193,8 @@ scenes.append(symbol("RingPuzzleMc", "RingPuzzleMc", 12, {12: "a2"}, [1, 12], [
     ("n1", [sym("RingButtonOuter", 600, 170, frames=[1, 1], name="n1")]),
     ("n2", [sym("RingButtonInner", 600, 330, frames=[1, 1], name="n2")]),
     ("done", [pic("ring-done", 200, 190, frames=[2, 12], alpha=0, keys=[{"frame": 11, "alpha": 1}])])],
-    "The ring puzzle (iner2): cells i1..i12 (outer) and i13..i20 (inner), buttons n1, n2; 2-11 the solved card fades in, a2 (12) 2314."))
+    "The ring puzzle (iner2): cells i1..i12 (outer) and i13..i20 (inner), buttons n1, n2; 2-11 the solved card fades in, a2 (12) 2314.",
+    {2: "lock", 11: "unlock"}))
 
 CUP_SPOTS = [(200 + 133 * i, 320) for i in range(4)]
 scenes.append(symbol("CupSetMc", None, 3, {3: "a3"}, [1, 2, 3], [
@@ -206,17 +209,18 @@ for k in range(1, 5):
         ("dot", [pic("cupset-dot-%d" % k, 0, -14, frames=[2, last])]),
         ("cup%d" % k, [sym("CupPic%d" % k, 0, 0, frames=[1, last], name="cup%d" % k,
                           keys=[{"frame": 2}, {"frame": last - 3, "y": -64, "rotation": -10}])])],
-        "Cup %d of the set: 2 locks, %d unlocks, a2 (%d) lifted off its dot." % (k, last - 1, last)))
+        "Cup %d of the set: 2 locks, %d unlocks, a2 (%d) lifted off its dot." % (k, last - 1, last), {2: "lock", last - 1: "unlock"}))
 scenes.append(symbol("ClipHolderMc", None, 12, {12: "a2"}, [1, 12], [
     ("page", [pic("notepad-page", 240, 84, frames=[1, 12])]),
     ("cover", [pic("notepad-cover", 240, 84, frames=[1, 11], keys=[{"frame": 2}, {"frame": 11, "scaleY": 0.02}])]),
     ("c1", [sym("ClipMc1", 320, 90, frames=[1, 12], name="c1")]),
     ("c2", [sym("ClipMc2", 480, 90, frames=[1, 12], name="c2")])],
-    "The note pad's clip holder (iner1): both clips off, 2-11 the cover lifts, a2 (12) the page with 954."))
+    "The note pad's clip holder (iner1): both clips off, 2-11 the cover lifts, a2 (12) the page with 954.",
+    {2: "lock", 11: "unlock"}))
 for k, opener in ((1, "clip"), (2, "clipa")):
     scenes.append(symbol("ClipMc%d" % k, None, 12, {12: "a2"}, [1, 12], [
         (opener, [sym("NotepadClipPic", 0, 0, frames=[1, 12], name=opener, keys=[{"frame": 2}, {"frame": 11, "y": -70, "alpha": 0}])])],
-        "A clip of the note pad: 2 locks, 11 unlocks, a2 (12) gone."))
+        "A clip of the note pad: 2 locks, 11 unlocks, a2 (12) gone.", {2: "lock", 11: "unlock"}))
 
 for k in range(1, 8):
     scenes.append(symbol("Leaf%dMc" % k, None, 2, {2: "a2"}, [1, 2], [
@@ -237,7 +241,7 @@ for k in range(1, 3):
         ("mark", [pic("sticker-mark", frames=[2, 16])]),
         ("sticker%d" % k, [sym("StickerPic%d" % k, frames=[1, 15], name="sticker%d" % k,
                                keys=[{"frame": 2}, {"frame": 15, "rotation": 50, "y": -60, "x": 60, "alpha": 0}])])],
-        "Sticker %d: 2-15 it peels off (input locked), a2 (16) the mark it leaves." % k))
+        "Sticker %d: 2-15 it peels off (input locked), a2 (16) the mark it leaves." % k, {2: "lock", 15: "unlock"}))
 scenes.append(symbol("HandClipMc", None, 2, {2: "a2"}, [1, 2], [
     ("hand", [sym("GlovePic", 350, 260, frames=1, name="hand")]),
     ("open", [pic("glove-open", 350, 260, frames=2)]),
@@ -249,8 +253,9 @@ scenes.append(symbol("ClipPropMc", None, 2, {2: "a2"}, [1, 2], [
     "The Clip's note (iner8): tapped, it unfolds on 1217154833 (a2)."))
 write("game21_scenes.json", scenes, GEN + " Drop targets, the door, the panel, the ring, the holders and the props.")
 
-# ---- hint buttons ---------------------------------------------------------------------------
-# Each hint's open frame shows its card: a small picture of the step and its words.
+# ---- hint cards ---------------------------------------------------------------------------
+# What the open card of hint<n> shows (HintCard<n>, in the card's space): a small picture of the step
+# and its words. The button, its card and its badge are the framework's HintButtonMc.
 HINT_PICTURES = {1: "leverdev-lever", 2: "drawer-1-open", 3: "dial-5", 4: "knobdev-knob", 5: "seq-button-1",
                  6: "leverdev-code", 7: "notepad-clip", 8: "ring-cell-marked", 9: "jewel-cap", 10: "cupset-button",
                  11: "leaf", 12: "jar-lid", 13: "knobdev-code", 14: "clipnote-folded", 15: "ring-button-outer", 16: "jewel-chain"}
@@ -266,16 +271,11 @@ def fit(picture, cx, cy, w, h, **kw):
     return pic(picture, round(cx - (ox + pw / 2) * s, 2), round(cy - (oy + ph / 2) * s, 2), scale=round(s, 4), **kw)
 
 
-hints = [symbol("FreeBadge", layers=[("art", [pic("hint-free-badge")])], comment="The badge of a free hint.")]
-for n in range(1, 17):
-    hints.append(symbol("G21Hint%d" % n, "HintButtonMc", 2, None, [1, 2], [
-        ("card", [pic("hint-card", -328, -22, frames=2)]),
-        ("picture", [fit(HINT_PICTURES[n], -178, 84, 120, 62, frames=2)]),
-        ("words", [words("hint%d" % n, -270, 6, frames=2, name="words")]),
-        ("button", [pic("hint-closed", frames=1, quiet=False), pic("hint-open", frames=2, quiet=False)]),
-        ("reduced", [sym("FreeBadge", 17, -17, frames=[1, 2], name="reduced")])],
-        "Hint %d: frame 1 closed, frame 2 open on its card." % n))
-write("game21_hints.json", hints, GEN + " The sixteen hint buttons with their cards.")
+hints = [symbol("HintCard%d" % n, layers=[
+    ("picture", [fit(HINT_PICTURES[n], 150, 106, 120, 62)]),
+    ("words", [words("hint%d" % n, 58, 28, name="words")])],
+    comment="Hint %d on its open card: a picture of the step and its words." % n) for n in range(1, 17)]
+write("game21_hints.json", hints, GEN + " The sixteen hint cards.")
 
 # ---- the controller ---------------------------------------------------------------------------
 views = {f: [] for f in range(1, FRAMES["cong"] + 1)}
@@ -329,7 +329,7 @@ for label, f in FRAMES.items():
         s.append(screen.close_button())
     if label in HINT_VIEWS:
         n = HINT_VIEWS[label]
-        s.append(sym("G21Hint%d" % n, 630, 70, name="hint%d" % n))
+        s.append(screen.hint_button(n))
 
 views[1] += [pic("screen-start"), words("title", 100, 40, name="gametitle"),
              *screen.start_buttons()]
@@ -338,18 +338,7 @@ views[11] += [pic("screen-start"), screen.instructions_panel(), words("title", 2
               screen.instructions_button()]
 views[74] += [pic("screen-cong"), screen.score_panel(), screen.score_text(), *screen.end_buttons()]
 
-layers = []
-depth = max(len(s) for s in views.values())
-for i in range(depth):
-    ps = []
-    for f in sorted(views):
-        if i < len(views[f]):
-            p = dict(views[f][i])
-            p["frames"] = [f, f]
-            ps.append(p)
-    layers.append(("view%d" % (i + 1), ps))
-
-layers += screen.furniture([FRAMES["game"], LAST_VIEW])
+layers = view_layers(views) + screen.furniture([FRAMES["game"], LAST_VIEW])
 
 labels = {f: l for l, f in FRAMES.items()}
 stops = sorted(set(FRAMES.values()) | set(UNUSED))

@@ -169,13 +169,15 @@ for k in range(1, 5):
 
 comment("Hints are free: a tap opens and closes one, no coins change, and its badge is back next time.")
 go("zoom17")
-say("expect visible gameMc.hint5", "expect visible gameMc.hint5.reduced", "expect text gameMc.txtCoins 0",
+say("expect visible gameMc.hint5", "expect visible gameMc.hint5.reduced", "expect label gameMc.hint5.reduced free",
+    "expect text gameMc.txtCoins 0",
     "tap gameMc.hint5", "wait 60", "expect frame gameMc.hint5 2", "expect hidden gameMc.hint5.reduced",
-    # The card is drawn into game 21's own button; no second button opens inside it.
-    "expect missing gameMc.hint5.card", "shot game21-hint.png", "tap gameMc.hint5", "wait 60", "expect frame gameMc.hint5 1", "expect text gameMc.txtCoins 0")
+    "expect hidden mcHintPuzzleContainer", "expect visible gameMc.hint5.card", "expect visible gameMc.hint5.card.words",
+    "shot game21-hint.png", "tap gameMc.hint5", "wait 60", "expect frame gameMc.hint5 1", "expect hidden gameMc.hint5.card",
+    "expect text gameMc.txtCoins 0")
 back()
 go("zoom17")
-say("expect visible gameMc.hint5.reduced")
+say("expect visible gameMc.hint5.reduced", "expect label gameMc.hint5.reduced free")
 back()
 comment("The walkthrough page of game 21 opens without coins: no payment panel.")
 say("tap gameMc.walkbtn.mcc", "wait 100", "expect hidden mcWalkthrough", "expect text gameMc.txtCoins 0")

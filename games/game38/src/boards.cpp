@@ -1,6 +1,6 @@
 // The four slot boards with their sockets: symbols (and the room copy), keys with drawers, the
 // clay box with its lid, and the coins.
-#include "game38/game38.hpp"
+#include "content.hpp"
 #include "rows.hpp"
 
 #include "mv/framework/clips/scene_clip.hpp"

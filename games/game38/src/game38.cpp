@@ -1,47 +1,24 @@
-// GameMc_38, the definition and the module's registration.
-#include "game38/game38.hpp"
-
-#include "mv/stage/stage.hpp"
+// Game 38's module, declared from its content.
+#include "content.hpp"
 
 namespace game38 {
 
 namespace fw = mv::framework;
 
-GameMc_38::GameMc_38() : GameController(defaultDefinition()) {}
-
-fw::GameDefinition definition(const fw::ModuleSettings& s) {
-  fw::GameDefinition d;
-  d.settings = s;
-  d.tables = tables();
-  d.makeState = [] { return std::make_unique<Data_38>(); };
-  return d;
-}
-
-const fw::GameDefinition& defaultDefinition() {
-  static const fw::GameDefinition def = definition(moduleSettings());
-  return def;
-}
-
-std::vector<fw::clips::ClipRow> clipRows() {
-  std::vector<fw::clips::ClipRow> rows;
-  for (auto part : {pickupRows, lockRows, boardRows, targetRows, sceneryRows})
-    for (fw::clips::ClipRow& r : part()) rows.push_back(std::move(r));
-  return rows;
-}
-
-std::unique_ptr<fw::ModuleRoot> createGame38Module(
-    mv::contract::ModuleContext& context, const fw::GameDefinition& def,
-    const std::vector<std::shared_ptr<const mv::stage::SymbolSource>>& libraries) {
-  fw::clips::registerClips(context.stage->registry(), clipRows(), context.scope);
-  fw::ModuleDeclaration decl;
-  decl.gameNumber = kGameNumber;
-  decl.rootSymbol = "Game38";
-  decl.controllerClass = def.settings.controllerClass();
-  decl.slotClass = def.settings.slotClass;
-  decl.makeRoot = [] { return std::make_unique<Game38>(); };
-  const fw::GameDefinition* d = &def;
-  decl.makeController = [d] { return std::make_unique<GameMc_38>(*d); };
-  return fw::createModule(context, decl, libraries);
+const fw::GameModule& gameModule() {
+  static const fw::GameModule m({.number = kGameNumber,
+                                 .rootSymbol = "Game38",
+                                 .classes = fw::gameClasses<Game38, GameMc_38, Data_38>(),
+                                 .settings = moduleSettings,
+                                 .tables = {.strInventoryObject = inventoryNames,
+                                            .views = viewTable,
+                                            .nav = navTable,
+                                            .innerViews = innerViewTable,
+                                            .dropRules = dropRuleTable,
+                                            .usedUp = usedUpTable,
+                                            .hints = hintTable},
+                                 .rows = {pickupRows, lockRows, boardRows, targetRows, sceneryRows}});
+  return m;
 }
 
 }  // namespace game38

@@ -1,6 +1,6 @@
 // strInventoryObject: index = item number; the name is what the hover field shows, the same in
 // every language.
-#include "game38/game38.hpp"
+#include "content.hpp"
 
 namespace game38 {
 

@@ -1,6 +1,6 @@
 // The nine dial locks in twelve clips, the three-button press and the rotating plate with its
 // copy.
-#include "game38/game38.hpp"
+#include "content.hpp"
 #include "rows.hpp"
 
 namespace game38 {

@@ -1,5 +1,5 @@
 // The 25 pick-ups, the 8 markers that vanish once their item is taken and the 2 overlays.
-#include "game38/game38.hpp"
+#include "content.hpp"
 #include "rows.hpp"
 
 namespace game38 {

@@ -1,6 +1,6 @@
 // The item-use rules, in table order: nine single targets, the footbridge's seven steps and the
 // sockets of the four boards.
-#include "game38/game38.hpp"
+#include "content.hpp"
 
 namespace game38 {
 
@@ -86,18 +86,6 @@ std::vector<DropRule> dropRuleTable() {
     rules.push_back(socket("iner7", {35 + s}, s, "", "binkhit", 4, "binksolved1", from2("pinkAnim"),
                            Reaction::Kind::Show));
   return rules;
-}
-
-fw::GameTables tables() {
-  fw::GameTables t;
-  t.strInventoryObject = inventoryNames();
-  t.views = viewTable();
-  t.nav = navTable();
-  t.innerViews = innerViewTable();
-  t.dropRules = dropRuleTable();
-  t.usedUp = usedUpTable();
-  t.hints = hintTable();
-  return t;
 }
 
 }  // namespace game38

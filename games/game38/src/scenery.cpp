@@ -1,5 +1,5 @@
 // The click-open clips, the bear, the jetty's scene picture and the final clip on the boat.
-#include "game38/game38.hpp"
+#include "content.hpp"
 #include "rows.hpp"
 
 namespace game38 {

@@ -1,6 +1,6 @@
 // The drop targets: net, net with fish (and its twin), rod rack, the footbridge (and its room
 // copy), the three-symbol socket in its holder, the ornament and the cellar door.
-#include "game38/game38.hpp"
+#include "content.hpp"
 
 #include "mv/framework/clips/scene_clip.hpp"
 #include "rows.hpp"

@@ -1,6 +1,6 @@
 // The views: their scripts (ViewTable), the link rules (NavTable), the inner views of the items,
 // the used-up removals and the charged hints.
-#include "game38/game38.hpp"
+#include "content.hpp"
 
 namespace game38 {
 

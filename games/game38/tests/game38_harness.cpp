@@ -4,8 +4,7 @@
 
 namespace g38test {
 
-Game::Game()
-    : ModuleHarness({38, GAME38_PACK_FILE, &game38::defaultDefinition, &game38::createGame38Module}, true, false) {}
+Game::Game() : ModuleHarness(game38::gameModule(), GAME38_PACK_FILE, true, false) {}
 
 void Game::at(const std::string& view, const std::vector<std::string>& flags) {
   newGame();

@@ -28,8 +28,8 @@ int frameOf(const mv::stage::SymbolDef& s, const std::string& label) {
 }
 
 TEST(Game38Tables, ContentHangsTogether) {
-  for (const std::string& f : fw::checkContent(game38::defaultDefinition(), game38::clipRows(), *pack()))
-    ADD_FAILURE() << f;
+  const fw::GameModule& game = game38::gameModule();
+  for (const std::string& f : fw::checkContent(game.defaultDefinition(), game.clipRows(), *pack())) ADD_FAILURE() << f;
 }
 
 TEST(Game38Tables, TheTimelineHoldsEveryViewOnItsFrame) {
@@ -40,7 +40,7 @@ TEST(Game38Tables, TheTimelineHoldsEveryViewOnItsFrame) {
   for (int k = 1; k <= 34; ++k) want["zoom" + std::to_string(k)] = 25 + k;
   for (int k = 1; k <= 11; ++k) want["iner" + std::to_string(k)] = 66 + k;
   for (const auto& [label, frame] : want) EXPECT_EQ(frameOf(*ctl, label), frame) << label;
-  for (const fw::ViewRow& v : game38::viewTable()) EXPECT_TRUE(want.count(v.label)) << v.label;
+  for (const fw::ViewRow& v : game38::gameModule().tables().views) EXPECT_TRUE(want.count(v.label)) << v.label;
 }
 
 TEST(Game38Tables, ClipRowsAreBoundToSymbolsOfTheirLength) {
@@ -55,7 +55,7 @@ TEST(Game38Tables, ClipRowsAreBoundToSymbolsOfTheirLength) {
       {"рпар_333", 2}, {"рпара_220", 2}, {"jh_303", 39}, {"Symbol6copy_249", 2}, {"іаів_246", 62}, {"ор_137", 9},
       {"ьоп_232", 8}, {"фаі_224", 8}, {"hfhf_310", 8}};
   std::set<std::string> seen;
-  for (const ClipRow& r : game38::clipRows()) {
+  for (const ClipRow& r : game38::gameModule().clipRows()) {
     const auto* s = pack()->symbol(r.symbol);
     ASSERT_TRUE(s) << r.symbol;
     EXPECT_TRUE(seen.insert(r.symbol).second) << r.symbol << " bound twice";
@@ -72,18 +72,19 @@ TEST(Game38Tables, ClipRowsAreBoundToSymbolsOfTheirLength) {
 TEST(Game38Tables, EveryItemIsHandedOutOnceAndUsed) {
   std::map<int, std::set<std::string>> flagOf;
   std::map<int, int> givers;
-  for (const ClipRow& r : game38::clipRows()) {
+  const fw::GameTables t = game38::gameModule().tables();
+  for (const ClipRow& r : game38::gameModule().clipRows()) {
     for (const auto& reward : r.rewards) {
       ++givers[reward.item];
       flagOf[reward.item].insert(reward.flag);
     }
   }
-  const auto names = game38::inventoryNames();
+  const auto& names = t.strInventoryObject;
   ASSERT_EQ(names.size(), 44u);
   std::set<int> used;
-  for (const auto& rule : game38::dropRuleTable())
+  for (const auto& rule : t.dropRules)
     for (int it : rule.items) used.insert(it);
-  for (const auto& row : game38::innerViewTable())
+  for (const auto& row : t.innerViews)
     for (int it : row.items) used.insert(it);
   for (int item = 1; item <= game38::kItemCount; ++item) {
     // Items 23, 24 and 29 are offered by a lock and its twin, which share the taken flag.
@@ -101,13 +102,14 @@ TEST(Game38Tables, HintButtonsAndHitZonesStandInTheirViews) {
   g38test::Game g;
   g.newGame();
   g.mc().saveFlag("puzzle_solvd3");  // the clay box's sockets stand in the open box
-  for (const fw::HintRow& h : game38::hintTable()) {
+  const fw::GameTables t = game38::gameModule().tables();
+  for (const fw::HintRow& h : t.hints) {
     g.mc().gotoView(h.view);
     g.wait(40);
     EXPECT_TRUE(g.d().exists("gameMc.hint" + std::to_string(h.hint))) << h.view << " lacks hint" << h.hint;
     EXPECT_NE(g.d().stage().createSymbol("HintCard" + std::to_string(h.hint)), nullptr) << "no card for hint" << h.hint;
   }
-  for (const fw::DropRule& r : game38::dropRuleTable()) {
+  for (const fw::DropRule& r : t.dropRules) {
     g.mc().gotoView(r.view);
     g.wait(40);
     for (const std::string& z : r.hitZones) EXPECT_TRUE(g.d().exists("gameMc." + z)) << r.view << ": " << z;
@@ -123,8 +125,9 @@ namespace {
 TEST(Game38Content, HangsTogether) {
   auto pack = mv::testing::Driver::loadPack(GAME38_PACK_FILE);
   ASSERT_TRUE(pack);
-  const auto def = game38::definition(game38::moduleSettings());
-  for (const std::string& f : mv::framework::checkContent(def, game38::clipRows(), *pack)) ADD_FAILURE() << f;
+  const auto def = game38::gameModule().definition(game38::moduleSettings());
+  for (const std::string& f : mv::framework::checkContent(def, game38::gameModule().clipRows(), *pack))
+    ADD_FAILURE() << f;
 }
 
 }  // namespace

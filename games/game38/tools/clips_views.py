@@ -1,6 +1,6 @@
 """The controller GameMc_38: its labelled frames, what each view shows and where its links stand,
 and the furniture of the game screen. Places and names follow ../MAP.md."""
-from clipkit import hit, pic, sym, symbol
+from mvkit.clips import hit, layered, pic, sym, view_layers
 from mvkit import screen
 from layout import MAIN1, MAIN2, MAIN3, MAIN4, MARKERS, PICKUPS, ZOOM1
 import clips_scene as cs
@@ -93,10 +93,10 @@ def hotspots():
         for name, rect in table.items():
             if name in ("woodpile", "zoom32", "zoom34") or (view == "main2" and name == "zoom13"):
                 continue
-            h[view].append(hit(name, rect))
+            h[view].append(hit(name, *rect))
     # the symbol board's copy is looked at through its own link, over the picture
-    h["main2"].append(hit("zoom13", MAIN2["zoom13"]))
-    h["main3"] += [hit("bmain2", MAIN3["bmain2"]), hit("zoom31", MAIN3["zoom31"])]
+    h["main2"].append(hit("zoom13", *MAIN2["zoom13"]))
+    h["main3"] += [hit("bmain2", *MAIN3["bmain2"]), hit("zoom31", *MAIN3["zoom31"])]
     return h
 
 
@@ -135,20 +135,11 @@ def controller():
             s.append(pic("screen-cong-38"))
         stack[f] = s + c[v] + h[v] + n[v]
     # the main3 copy of the footbridge carries the links to the shed's close-ups
-    layers = []
-    for i in range(max(len(s) for s in stack.values())):
-        ps = []
-        for f in sorted(stack):
-            if i < len(stack[f]):
-                p = dict(stack[f][i])
-                p["frames"] = [f, f]
-                ps.append(p)
-        layers.append(ps)
-    layers += [ps for _, ps in screen.furniture([21, 77])]
+    layers = [ps for _, ps in view_layers(stack) + screen.furniture([21, 77])]
     labels = {f: v for v, f in FRAMES.items()}
-    ctl = symbol("GameMc_38", layers, frames=80, cls="GameMc_38", labels=labels, stops=list(FRAMES.values()),
+    ctl = layered("GameMc_38", layers, frames=80, cls="GameMc_38", labels=labels, stops=list(FRAMES.values()),
                  comment="Game 38's controller: start 1, inst 11, game 21, main1-4 22-25, zoom<k> 25+k, iner<k> 66+k, cong 80.")
-    root = symbol("Game38", [[sym("GameMc_38", name="gameMc")]], cls="Game38", stops=[1],
+    root = layered("Game38", [[sym("GameMc_38", name="gameMc")]], cls="Game38", stops=[1],
                   comment="Game 38's module root: one frame holding the controller gameMc.")
     return [root, ctl]
 

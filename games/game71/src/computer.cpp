@@ -198,4 +198,8 @@ void ComputerMc::checkPassword1(Event&) {
   }
 }
 
+mv::framework::clips::ClipRow computerRow() {
+  return {.symbol = "ui_403", .view = "zoom54", .config = mv::framework::clips::kind::GameClip{}};
+}
+
 }  // namespace game71

@@ -1,6 +1,6 @@
 // The tools and doors of the first chain: the hammer assembly, the door lock and the glass (the
 // Hammer's two uses) and the stair door.
-#include "game71/game71.hpp"
+#include "content.hpp"
 #include "mv/framework/clips/scene_clip.hpp"
 #include "rows.hpp"
 

@@ -1,6 +1,6 @@
 // strInventoryObject with each item's taken flag: index = item number; the name is what the
 // hover field shows. Items of one name are different items (two Keys, eight Wheels, ...).
-#include "game71/game71.hpp"
+#include "content.hpp"
 
 namespace game71 {
 

@@ -1,6 +1,6 @@
 // The dial puzzles: the four-dial lock, the tune board behind its cover, the dish dial and the
 // three-wheel lock in its two variants (they share their flags).
-#include "game71/game71.hpp"
+#include "content.hpp"
 #include "mv/framework/clips/scene_clip.hpp"
 
 namespace game71 {

@@ -1,6 +1,6 @@
 // The loose items: one pick-up clip per item (its picture `oc`) and, for thirty of them, a second
 // picture in another view that hides once the item is taken.
-#include "game71/game71.hpp"
+#include "content.hpp"
 
 namespace game71 {
 
@@ -54,14 +54,6 @@ std::vector<ClipRow> pickupRows() {
     m.symbol = l.marker;
     mCfg.flag = flag;
     rows.push_back(m);
-  }
-  return rows;
-}
-
-std::vector<ClipRow> clipRows() {
-  std::vector<ClipRow> rows = pickupRows();
-  for (auto part : {doorRows(), sceneryRows(), lockRows()}) {
-    for (ClipRow& r : part) rows.push_back(std::move(r));
   }
   return rows;
 }

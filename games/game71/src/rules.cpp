@@ -1,5 +1,5 @@
 // The item-use rules, in test order: fourteen single uses (the Hammer twice) and the three boards.
-#include "game71/game71.hpp"
+#include "content.hpp"
 
 namespace game71 {
 
@@ -95,11 +95,6 @@ std::vector<DropRule> dropRuleTable() {
   rules.push_back(single("iner2", {18}, "i18_Hit", "RAnim", "a", "a1"));
   for (int k = 1; k <= 10; ++k) rules.push_back(stick(k));
   return rules;
-}
-
-fw::GameTables tables() {
-  return {inventoryNames(), viewTable(),  navTable(),    innerViewTable(),
-          dropRuleTable(),  usedUpTable(), hintTable()};
 }
 
 }  // namespace game71

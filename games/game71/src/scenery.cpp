@@ -1,7 +1,7 @@
 // The scene reactions and the three boards: the Stone scale and its twin, the Bowl target with the
 // wheel reveal, the Broom target, the power reaction, the all-clues reveal, the ladder spot, the
 // magnet spot, the receiver, the ivory board and its twin, the wheel panel and the rope view.
-#include "game71/game71.hpp"
+#include "content.hpp"
 #include "mv/framework/clips/scene_clip.hpp"
 #include "rows.hpp"
 

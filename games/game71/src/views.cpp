@@ -2,7 +2,7 @@
 // items, the used-up removals and the charged hints.
 #include <map>
 
-#include "game71/game71.hpp"
+#include "content.hpp"
 
 namespace game71 {
 

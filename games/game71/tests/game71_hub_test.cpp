@@ -294,7 +294,7 @@ TEST_F(Game71Hub, ABoughtHintOpensFreeOnItsCardWithTheStepAndItsWords) {
   EXPECT_EQ(d.currentFrame("gameMc.hint1"), 1);
   d.tap("gameMc.hint1");
   EXPECT_EQ(d.currentFrame("gameMc.hint1"), 2);
-  EXPECT_TRUE(d.visible("gameMc.hint1.[3]")) << "the card's words";
+  EXPECT_TRUE(d.visible("gameMc.hint1.card.words")) << "the card's words";
   d.shot(std::filesystem::path(GAME71_SHOTS_DIR) / "game71-hint1.png");
   d.tap("gameMc.hint1");
   EXPECT_EQ(d.currentFrame("gameMc.hint1"), 1);

@@ -28,7 +28,7 @@ class Game71Tables : public ::testing::Test {
     ctl = lib->symbol("GameMc_71");
     ASSERT_TRUE(ctl);
     for (const std::string& f : game71::Data_71::flagNames()) flags.insert(f);
-    t = game71::tables();
+    t = game71::gameModule().tables();
   }
 
   std::optional<int> viewFrame(std::string_view label) const {
@@ -70,7 +70,8 @@ TEST_F(Game71Tables, ContentHangsTogether) {
   // The computer (its own clip class) sets its five flags itself.
   fw::ContentCheckOptions options;
   options.flagsSetByCode = {"btn_on", "enter_pswd", "pswrd_given", "mail_opend", "All_done"};
-  for (const std::string& f : fw::checkContent(game71::defaultDefinition(), game71::clipRows(), *lib, options)) {
+  const fw::GameModule& game = game71::gameModule();
+  for (const std::string& f : fw::checkContent(game.defaultDefinition(), game.clipRows(), *lib, options)) {
     ADD_FAILURE() << f;
   }
 }
@@ -116,7 +117,7 @@ TEST_F(Game71Tables, EveryFlagTheTablesNameExists) {
   for (const fw::HintRow& h : t.hints) EXPECT_TRUE(condFlagsKnown(h.shownWhile)) << "hint" << h.hint;
   for (const fw::NavRow& n : t.nav) EXPECT_TRUE(condFlagsKnown(n.when)) << n.name;
   for (const fw::UsedUpRow& u : t.usedUp) EXPECT_TRUE(condFlagsKnown(u.condition));
-  for (const auto& row : game71::clipRows()) {
+  for (const auto& row : game71::gameModule().clipRows()) {
     std::visit(
         [&](const auto& k) {
           if constexpr (requires { k.flag; }) {
@@ -171,7 +172,7 @@ TEST_F(Game71Tables, PickupsAndMarkersStandApartAndHandOutTheirOwnItem) {
   }
   std::map<std::string, std::string> pickupOfFlag;
   int pickups = 0, markers = 0;
-  for (const auto& row : game71::clipRows()) {
+  for (const auto& row : game71::gameModule().clipRows()) {
     const SymbolDef* s = lib->symbol(row.symbol);
     ASSERT_TRUE(s) << row.symbol;
     if (row.kind() != ClipKind::Pickup && row.kind() != ClipKind::TakenMarker) continue;

@@ -14,33 +14,23 @@ sys.path.insert(0, os.path.normpath(os.path.join(HERE, "..", "..", "..", "tools"
 sys.path.insert(0, HERE)
 
 from mvkit import screen  # noqa: E402
-from mvkit.clips import hit, pic, sym, symbol, view_layers, write_library  # noqa: E402
+from mvkit.clips import hit, lang_text, pic, sized, sym, symbol, tappable, view_layers, write_library  # noqa: E402
 
 import layout as L  # noqa: E402
 
 OUT = os.path.join(HERE, "..", "assets", "clips")
 GEN = "Written by tools/make_clips.py; change the script and run it again."
 ITEMS = range(1, 41)
-LANGUAGES = ["english", "arabic", "danish", "french", "german", "greek", "italian", "japanese", "korean", "malay",
-             "polish", "portuguese", "russian", "spanish", "swedish", "turkish", "vietnamese", "Chinesesimplified",
-             "Chinesetraditional", "dutch"]
 
 
 def item(n, cx, cy, size, name=None, **kw):
     """Item n's picture, `size` units wide, centred on (cx, cy): an ItemPic<n> (a pointer target)."""
-    return sym("ItemPic%d" % n, cx, cy, name=name, scale=round(size / 64.0, 4), **kw)
-
-
-def lang_text(symbol_name, key, comment):
-    """A text of texts.json shown in the current language (LangFrameMc picks the frame)."""
-    frames = [pic("text.%s.%s" % (key, lang), frames=i + 1) for i, lang in enumerate(LANGUAGES)]
-    return symbol(symbol_name, "LangFrameMc", len(LANGUAGES), {i + 1: lang for i, lang in enumerate(LANGUAGES)},
-                  range(1, len(LANGUAGES) + 1), [("text", frames)], comment)
+    return sized("ItemPic%d" % n, cx, cy, size, name=name, **kw)
 
 
 def common_symbols():
-    out = [symbol("ItemPic%d" % n, layers=[("item", [pic("item-%d" % n, quiet=False)])],
-                  comment="Item %d drawn around its centre (64 x 64)." % n) for n in ITEMS]
+    out = [tappable("ItemPic%d" % n, "item-%d" % n, "item", "Item %d drawn around its centre (64 x 64)." % n)
+           for n in ITEMS]
     slot_items = [pic("item-%d" % n, frames=n, scale=0.86, quiet=False) for n in ITEMS]
     out.append(symbol("containermc_71", "containermc_71", 40, None, ITEMS,
                       [("frame", [pic("slot-frame", frames=[1, 40], quiet=False)]), ("item", slot_items)],
@@ -108,7 +98,7 @@ def controller():
         if label == "iner2":  # the close control when the view was entered by its link
             s.append(dict(screen.close_button(), name="clstn"))
         if label in hints:
-            s.append(dict(screen.hint_button(hints[label]), symbol="G71Hint%d" % hints[label]))
+            s.append(screen.hint_button(hints[label]))
         stack[f] = s
     layers = view_layers(stack) + screen.furniture([frames["game"], frames["cong"] - 1])
     labels = {f: label for label, f in frames.items()}
@@ -126,7 +116,8 @@ def scene_symbols():
         ("stick", [pic("item-2", 580, 340, frames=[2, 10], scale=3, keys=[{"frame": 9, "x": 400, "y": 262}])]),
         ("oc", [item(39, 400, 250, 200, name="oc", frames=11)]),
         ("f", [hit("f", 290, 160, 220, 180, frames=1)]),
-    ], "The hammer assembly (iner1): the Hammer Stick fits the head; 2 locks, 10 unlocks, 11 offers the Hammer."))
+    ], "The hammer assembly (iner1): the Hammer Stick fits the head; 2 locks, 10 unlocks, 11 offers the Hammer.",
+        cues={2: "lock", 10: "unlock"}))
     out.append(symbol("dfghdg_22", "dfghdg_22", 72, None, [1, 72], [
         ("doorway", [pic("g71-doorway", 290, 110, frames=[1, 72])]),
         ("leaf", [pic("g71-door-leaf", 300, 120, frames=[1, 72], keys=[{"frame": 44}, {"frame": 70, "scaleX": 0.12}])]),
@@ -136,7 +127,8 @@ def scene_symbols():
                         keys=[{"frame": 14, "rotation": 10}, {"frame": 17, "rotation": 0}, {"frame": 24, "alpha": 0}])]),
         ("f", [hit("f", 420, 210, 110, 130, frames=1)]),
         ("zoom2", [hit("zoom2", 300, 120, 200, 300, frames=72)]),
-    ], "The door lock (zoom6): 2 locks, 17 the blow, 44 the door opens, 71 unlocks, 72 open with zoom2."))
+    ], "The door lock (zoom6): 2 locks, 17 the blow, 44 the door opens, 71 unlocks, 72 open with zoom2.",
+        cues={2: "lock", 17: "blow", 44: "open", 71: "unlock"}))
     out.append(symbol("ghgfvb_385", "ghgfvb_385", 40, None, [1, 40], [
         ("case", [pic("g71-glass-case", 270, 110, frames=[1, 40])]),
         ("key", [pic("item-3", 400, 240, frames=[1, 39], scale=1.8)]),
@@ -145,7 +137,8 @@ def scene_symbols():
         ("hammer", [pic("g71-swing-hammer", 600, 150, frames=[2, 22], rotation=-70,
                         keys=[{"frame": 13, "rotation": 5}, {"frame": 15, "rotation": 0}, {"frame": 22, "alpha": 0}])]),
         ("f", [hit("f", 288, 128, 224, 224, frames=1)]),
-    ], "The glass case (zoom7): 2 locks, 15 the blow, 39 unlocks, 40 broken with the Key as oc."))
+    ], "The glass case (zoom7): 2 locks, 15 the blow, 39 unlocks, 40 broken with the Key as oc.",
+        cues={2: "lock", 15: "blow", 39: "unlock"}))
     out.append(symbol("KeyDoorMc71", "KeyDoorMc71", 37, None, [1, 37], [
         ("stairs", [pic("g71-stairs", 290, 110, frames=[1, 37])]),
         ("leaf", [pic("g71-stair-door", 300, 120, frames=[1, 37], keys=[{"frame": 22}, {"frame": 34, "scaleX": 0.12}])]),
@@ -153,7 +146,8 @@ def scene_symbols():
                      keys=[{"frame": 12, "x": 478, "y": 270, "rotation": 0}, {"frame": 16, "rotation": 90}])]),
         ("f", [hit("f", 420, 210, 110, 130, frames=1)]),
         ("zoom3", [hit("zoom3", 300, 120, 200, 300, frames=37)]),
-    ], "The stair door (zoom8): 2 locks, 14 the key turns, 22 the door opens, 36 unlocks, 37 open with zoom3."))
+    ], "The stair door (zoom8): 2 locks, 14 the key turns, 22 the door opens, 36 unlocks, 37 open with zoom3.",
+        cues={2: "lock", 14: "turn", 22: "open", 36: "unlock"}))
     return out
 
 
@@ -178,7 +172,8 @@ def lock_symbols():
         ("safe", [pic("g71-safe", 190, 90, frames=[1, 16]), pic("g71-safe-open", 190, 90, frames=17)]),
         ("oc", [item(8, 400, 250, 120, name="oc", frames=17)]),
     ] + [("N%d" % (k + 1), [dict(p, frames=[1, 16], keys=[{"frame": 2}, {"frame": 16, "alpha": 0}])])
-         for k, p in enumerate(dials)], "The safe (zoom35): 2 locks and slides, 16 unlocks, 17 open with Wheel 8."))
+         for k, p in enumerate(dials)], "The safe (zoom35): 2 locks and slides, 16 unlocks, 17 open with Wheel 8.",
+             cues={2: "open", 16: "unlock"}))
     # The three-wheel chest, dial variant (zoom48) and button variant (zoom52): 11 4 7.
     for variant, sname in (("dial", "ThreeWheelDialMc71"), ("button", "ThreeWheelButtonMc71")):
         layers = [("chest", [pic("g71-chest", 190, 130, frames=[1, 18]), pic("g71-chest-open", 190, 130, frames=19)]),
@@ -194,9 +189,9 @@ def lock_symbols():
                                                frames=[1, 18])]))
         out.append(symbol(sname, sname, 19, None, [1, 19], layers,
                           "The chest's three wheels (%s variant): 2 locks and slides, 18 unlocks, 19 open with the "
-                          "Clue Paper." % variant))
+                          "Clue Paper." % variant, cues={2: "open", 18: "unlock"}))
     for k in range(1, 4):
-        out.append(symbol("G71WheelButton%d" % k, layers=[("art", [pic("g71-wheel-button-%d" % k, quiet=False)])]))
+        out.append(tappable("G71WheelButton%d" % k, "g71-wheel-button-%d" % k))
     # The dish dial (zoom38): 90 degrees, the fourth setting.
     d, p = dial("G71DishDial_N1", ["g71-dish-step-%d" % i for i in range(1, 6)], 400, 380)
     out.append(d)
@@ -206,7 +201,7 @@ def lock_symbols():
                   ]),
         ("turned", [pic("g71-dish-turned", 250, 90, frames=[14, 26], alpha=0, keys=[{"frame": 25, "alpha": 1}])]),
         ("N1", [dict(p, frames=[1, 26])]),
-    ], "The dish dial (zoom38): 2 locks, 25 unlocks, 26 the dish turned."))
+    ], "The dish dial (zoom38): 2 locks, 25 unlocks, 26 the dish turned.", cues={2: "lock", 25: "unlock"}))
     # The tune board (zoom44) in its wall: cover (1), six note dials ("a"), solved ("b").
     notes = ["g71-tune-%d" % h for h in range(1, 5)]
     tlayers = [("cover", [pic("g71-chime-cover", 140, 80, frames=1), pic("g71-chime-open", 140, 80, frames=[2, 3])]),
@@ -215,7 +210,7 @@ def lock_symbols():
         d, p = dial("G71TuneDial_N%d" % k, notes, 185 + (k - 1) * 66, 210)
         out.append(d)
         tlayers.append(("N%d" % k, [dict(p, frames=[2, 3])]))
-    out.append(symbol("G71ChimeButton", layers=[("art", [pic("g71-chime-button", quiet=False)])]))
+    out.append(tappable("G71ChimeButton", "g71-chime-button"))
     out.append(symbol("cvcxb_412", "cvcxb_412", 3, {2: "a", 3: "b"}, [1, 2, 3], tlayers,
                       "The tune board (zoom44): btn1 opens it at a; solved, b sends the wall to its b."))
     out.append(symbol("TuneWallMc71", "TuneWallMc71", 2, {2: "b"}, [1, 2], [
@@ -227,7 +222,8 @@ def lock_symbols():
     out.append(symbol("z1410xcx_617", "z1410xcx_617", 23, None, [23], [
         ("panel", [pic("g71-allclues", frames=[1, 23])]),
         ("key5", [pic("g71-panel-door", frames=[1, 22], keys=[{"frame": 2}, {"frame": 21, "scaleX": 0.05}])]),
-    ], "The all-clues reveal: the little door swings open once (2 locks, 22 unlocks, 23 saves)."))
+    ], "The all-clues reveal: the little door swings open once (2 locks, 22 unlocks, 23 saves).",
+        cues={2: "lock", 22: "unlock"}))
     return out
 
 
@@ -247,7 +243,7 @@ def board_symbols():
             layers.append(("i%d" % (k + 1), [sym(sname, 80 + (k % 3) * 130, 90 + (k // 3) * 120, name="i%d" % (k + 1),
                                                  frames=1)]))
         out.append(symbol(name, name, 2, None, [1, 2], layers, "The ivory board%s: six sockets; 2 the finished tune." %
-                          ("" if acting else " (the framed copy on the lighthouse floor)")))
+                          ("" if acting else " (the framed copy on the lighthouse floor)"), cues={2: "solved"}))
     wheels = ["hgfcopy6_440", "ghgfcopy10_446", "ghgfcopy11_447", "ghgfcopy8_445", "ghgfcopy7_444", "hgfcopy5_441",
               "hgfcopy4_442", "hgfcopy7_443"]
     kinds = {1: 5, 6: 6, 7: 8, 8: 10, 2: 4, 3: 7, 4: 9, 5: 11}  # the item picture each socket shows
@@ -269,7 +265,7 @@ def board_symbols():
     layers.append(("f", [hit("f", 100, 110, 460, 340, frames=1)]))
     out.append(symbol("ghgfhghf_431", "ghgfhghf_431", 147, {90: "a", 91: "a1", 147: "turned"}, [1, 90, 147], layers,
                       "The generator (zoom40): 2 locks, 89 unlocks, a (90) the eight pegs, a1 (91) locks and turns, "
-                      "146 unlocks, 147 turned."))
+                      "146 unlocks, 147 turned.", cues={2: "lock", 89: "unlock", 91: "lock", 146: "unlock"}))
     # The rope view (iner2): the rope comes down (2-9), the second Rope (a1 11-18), the rack (b 19), done (b1 20).
     rlayers = [("board", [pic("g71-iner-board", 140, 80, frames=[1, 20])]),
                ("rope1", [pic("item-17", 250, -60, frames=[1, 18], scale=2.5, keys=[{"frame": 9, "y": 260}]),
@@ -281,16 +277,19 @@ def board_symbols():
                                         scale=1.6, rotation=35)]))
     rlayers += [("oc", [item(40, 400, 260, 200, name="oc", frames=20)]), ("f", [hit("f", 160, 100, 480, 300, frames=[1, 19])])]
     out.append(symbol("hg_601", "hg_601", 20, {10: "a", 11: "a1", 19: "b", 20: "b1"}, [10, 19, 20], rlayers,
-                      "The rope view (iner2): rope_came at a, the second Rope from a1, the rack at b, the Ladder at b1."))
+                      "The rope view (iner2): rope_came at a, the second Rope from a1, the rack at b, the Ladder at b1.",
+                      cues={2: "lock", 9: "unlock", 11: "lock", 18: "unlock"}))
     return out
 
 
 def reaction_symbols():
     out = []
     out.append(symbol("Symbol22_500", "Symbol22_500", 67, {4: "a", 5: "a1", 41: "b", 42: "b1", 67: "c"},
-                      [1, 4, 41, 67], scale_layers(67, (3, 39, 65)), "The Stone scale (zoom14): a, b and c."))
+                      [1, 4, 41, 67], scale_layers(67, (3, 39, 65)), "The Stone scale (zoom14): a, b and c.",
+                      cues={2: "lock", 3: "unlock", 5: "lock", 40: "unlock", 42: "lock", 66: "unlock"}))
     out.append(symbol("Symbol22copy3_211", "Symbol22copy3_211", 11, {4: "a", 5: "a1", 8: "b", 9: "b1", 11: "c"},
-                      [1, 4, 8, 11], scale_layers(11, (3, 7, 10), twin=True), "The Stone scale's twin (main2)."))
+                      [1, 4, 8, 11], scale_layers(11, (3, 7, 10)), "The Stone scale's twin (main2).",
+                      cues={2: "lock", 3: "unlock", 5: "lock", 7: "unlock", 9: "lock", 10: "unlock"}))
     out.append(symbol("yuyt_247", "yuyt_247", 54, None, [1, 54], [
         ("well", [pic("g71-well", 250, 200, frames=[1, 54])]),
         ("bowl", [pic("item-15", 560, 120, frames=[2, 30], scale=2, keys=[{"frame": 14, "x": 400, "y": 150, "rotation": 100},
@@ -299,7 +298,8 @@ def reaction_symbols():
                                                                               {"frame": 52, "y": 150}])]),
         ("reveal", [sym("Symbol12copy2_258", 400, 130, name="reveal", frames=54)]),
         ("f", [hit("f", 250, 140, 300, 240, frames=1)]),
-    ], "The old well (zoom15): the Bowl's water floats the bucket up (2 locks, 53 unlocks); 54 holds the reveal."))
+    ], "The old well (zoom15): the Bowl's water floats the bucket up (2 locks, 53 unlocks); 54 holds the reveal.",
+        cues={2: "lock", 53: "unlock"}))
     out.append(symbol("Symbol12copy2_258", "Symbol12copy2_258", 49, None, [49], [
         ("oc", [item(6, 0, 0, 90, name="oc", frames=[1, 49], alpha=0, keys=[{"frame": 48, "alpha": 1}])]),
     ], "The wheel reveal: the Wheel on the bucket (offered on 49)."))
@@ -311,7 +311,8 @@ def reaction_symbols():
                        keys=[{"frame": 20, "rotation": 30}, {"frame": 35, "rotation": -30}, {"frame": 50, "rotation": 30},
                              {"frame": 56, "alpha": 0}])]),
         ("f", [hit("f", 220, 270, 360, 140, frames=1)]),
-    ], "The leaf heap (zoom30): the Broom sweeps (2 locks, 58 unlocks); 59 the hatch with Wheel 7."))
+    ], "The leaf heap (zoom30): the Broom sweeps (2 locks, 58 unlocks); 59 the hatch with Wheel 7.",
+        cues={2: "lock", 58: "unlock"}))
     out.append(symbol("dafdsf_456", "dafdsf_456", 2, None, [1, 2], [
         ("glow", [pic("g71-lamp-glow", 240, 30, frames=2)]),
     ], "The power reaction (zoom3): frame 2 the lamp alight."))
@@ -319,7 +320,8 @@ def reaction_symbols():
         ("ladder", [pic("g71-ladder-set", 340, 500, frames=[2, 35], keys=[{"frame": 33, "y": 90}])]),
         ("f", [hit("f", 250, 100, 300, 340, frames=1)]),
         ("main4", [hit("main4", 320, 80, 160, 380, frames=35)]),
-    ], "The cliff face (zoom29): the Ladder goes up (2 locks, 34 unlocks); 35 leads up to main4."))
+    ], "The cliff face (zoom29): the Ladder goes up (2 locks, 34 unlocks); 35 leads up to main4.",
+        cues={2: "lock", 34: "unlock"}))
     out.append(symbol("fgfdgxcvx_353", "fgfdgxcvx_353", 51, None, [1, 51], [
         ("stove", [pic("g71-stove", 270, 120, frames=[1, 51])]),
         ("key", [pic("item-37", 330, 310, frames=[1, 50], keys=[{"frame": 20}, {"frame": 48, "x": 400, "y": 380}])]),
@@ -327,7 +329,8 @@ def reaction_symbols():
                                                                              {"frame": 48, "x": 400, "y": 372}])]),
         ("oc", [item(37, 400, 390, 90, name="oc", frames=51)]),
         ("f", [hit("f", 270, 270, 260, 60, frames=1)]),
-    ], "The stove gap (zoom49): the Magnet draws the Key out (2 locks, 50 unlocks); 51 offers it."))
+    ], "The stove gap (zoom49): the Magnet draws the Key out (2 locks, 50 unlocks); 51 offers it.",
+        cues={2: "lock", 50: "unlock"}))
     out.append(symbol("ghgfhghf_453", "ghgfhghf_453", 44, {37: "a", 38: "a1"}, [1, 37, 44], [
         ("box", [pic("g71-receiver", 220, 120, frames=[1, 44])]),
         ("signal", [pic("g71-signal-bad", 244, 144, frames=[37, 40]), pic("g71-signal-good", 244, 144, frames=[41, 44])]),
@@ -335,7 +338,7 @@ def reaction_symbols():
         ("key", [pic("item-37", 560, 420, frames=[2, 19], scale=1.3, keys=[{"frame": 12, "x": 400, "y": 240}])]),
         ("f", [hit("f", 220, 120, 360, 240, frames=1)]),
     ], "The receiver (zoom50): key 2-36, a (37) the bad signal, a1 (38-43) the good one, 44 rests on it.",
-        cues={44: "heard"}))
+        cues={2: "lock", 16: "turn", 26: "slide", 36: "unlock", 38: "lock", 43: "unlock", 44: "heard"}))
     return out
 
 
@@ -350,8 +353,7 @@ def computer_symbols():
         ("art", [pic("g71-submit", quiet=False)]),
         ("label", [dict(field("label", 0, 8, 120, 26, 18, 0, [1, 1], color="#f7efdc", input_=False), mouseEnabled=False)]),
     ], comment="A submit button: its label is set by the form."),
-        symbol("G71PowerButton", layers=[("art", [pic("g71-power-button", quiet=False)])]),
-        symbol("G71MailIcon", layers=[("art", [pic("g71-mail-icon", quiet=False)])])]
+        tappable("G71PowerButton", "g71-power-button"), tappable("G71MailIcon", "g71-mail-icon")]
     for k in range(1, 5):
         out.append(symbol("G71Option%d" % k, None, 2, None, [1, 2], [
             ("art", [pic("g71-option-%d" % k, frames=1, quiet=False), pic("g71-option-%d-marked" % k, frames=2, quiet=False)])],
@@ -384,7 +386,8 @@ def computer_symbols():
         ("keeper", [pic("g71-keeper", 360, 330, frames=[1, 45], keys=[{"frame": 10}, {"frame": 44, "x": 300, "y": 352}])]),
         ("heli", [sym("G71Helicopter", 200, 300, name="heli", frames=[1, 126], keys=[{"frame": 50}, {"frame": 80, "x": 260, "y": 180},
                                                                         {"frame": 126, "x": 640, "y": -40, "scale": 0.3}])]),
-    ], "The escape (zoom55): 1 locks, 5 the rotor's sound, the helicopter lifts off; 126 ends the game."))
+    ], "The escape (zoom55): 1 locks, 5 the rotor's sound, the helicopter lifts off; 126 ends the game.",
+        cues={1: "lock", 5: "rotor"}))
     out.append(symbol("G71Rotor", None, 4, None, None, [
         ("blade", [pic("g71-rotor", frames=[1, 4], keys=[{"frame": 3, "scaleX": 0.12}, {"frame": 4, "scaleX": 0.7}])])],
         "The rotor: four frames that loop, the blade turning."))
@@ -393,16 +396,13 @@ def computer_symbols():
     return out
 
 
-def scale_layers(last, ends, twin=False):
+def scale_layers(last, ends):
     a, b, c = ends
     layers = [("scale", [pic("g71-scale", 400, 420, frames=[1, last])]),
               ("stone1", [pic("item-13", 270, 180, frames=[2, last], scale=1.2, keys=[{"frame": a, "y": 278}])]),
               ("stone2", [pic("item-14", 530, 180, frames=[a + 2, last], scale=1.2, keys=[{"frame": b, "y": 278}])]),
               ("bowl", [pic("item-12", 400, 80, frames=[b + 2, last], scale=1.4, keys=[{"frame": c, "y": 168}])])]
-    if not twin:
-        layers.append(("f", [hit("f", 230, 160, 340, 280, frames=[1, last])]))
-    else:
-        layers.append(("f", [hit("f", 230, 160, 340, 280, frames=[1, last])]))
+    layers.append(("f", [hit("f", 230, 160, 340, 280, frames=[1, last])]))
     return layers
 
 
@@ -435,70 +435,40 @@ KIND_OF = {"DropTargetMc": ["dfgfdfgd_597", "dfghdg_22", "ghgfvb_385", "KeyDoorM
            "TakenMarkerMc": [m for _p, m in L.PICKUP_SYMBOLS.values() if m]}
 
 
-# The frames where the game's rows act, by name (a cue may stand on several frames).
-CUES = {
-    "dfgfdfgd_597": {2: "lock", 10: "unlock"},
-    "dfghdg_22": {2: "lock", 17: "blow", 44: "open", 71: "unlock"},
-    "ghgfvb_385": {2: "lock", 15: "blow", 39: "unlock"},
-    "KeyDoorMc71": {2: "lock", 14: "turn", 22: "open", 36: "unlock"},
-    "Symbol22_500": {2: "lock", 3: "unlock", 5: "lock", 40: "unlock", 42: "lock", 66: "unlock"},
-    "Symbol22copy3_211": {2: "lock", 3: "unlock", 5: "lock", 7: "unlock", 9: "lock", 10: "unlock"},
-    "yuyt_247": {2: "lock", 53: "unlock"},
-    "fdghdfhgdh_285": {2: "lock", 58: "unlock"},
-    "z1410xcx_617": {2: "lock", 22: "unlock"},
-    "LadderSpotMc71": {2: "lock", 34: "unlock"},
-    "fgfdgxcvx_353": {2: "lock", 50: "unlock"},
-    "ghgfhghf_453": {2: "lock", 16: "turn", 26: "slide", 36: "unlock", 38: "lock", 43: "unlock"},
-    "yuytucopy_577": {2: "solved"}, "yuytu_35": {2: "solved"},
-    "ghgfhghf_431": {2: "lock", 89: "unlock", 91: "lock", 146: "unlock"},
-    "hg_601": {2: "lock", 9: "unlock", 11: "lock", 18: "unlock"},
-    "Symbol18_590": {1: "lock", 5: "rotor"},
-    "fdg_333": {2: "open", 16: "unlock"}, "ThreeWheelDialMc71": {2: "open", 18: "unlock"},
-    "ThreeWheelButtonMc71": {2: "open", 18: "unlock"}, "ghgfcopy4_83": {2: "lock", 25: "unlock"},
-}
-
-
 def bind_kinds(symbols):
     kinds = {name: cls for cls, names in KIND_OF.items() for name in names}
     for s in symbols:
         if s["name"] in kinds:
             s["class"] = kinds[s["name"]]
-        if s["name"] in CUES:
-            cues = {int(k): v for k, v in s.get("cues", {}).items()}
-            cues.update(CUES[s["name"]])
-            s["cues"] = {str(k): v for k, v in sorted(cues.items())}
     return symbols
 
 
 def hint_symbols():
-    """Hint buttons hint1..14: the framework's button, and on its open frame the step it explains,
-    a small picture and a few words in the player's language."""
-    arrow = pic("g71-hint-arrow", -178, 22)
+    """What the open card of hint<n> shows (HintCard<n>, in the card's space): the step it explains, a small
+    picture, and a few words in the player's language. The button, its card and its badge are the framework's."""
+    arrow = pic("g71-hint-arrow", 150, 44)
     pictures = {
-        1: [item(39, -240, 40, 56), arrow, pic("g71-padlock", -110, 40, scale=0.6)],
-        2: [item(39, -240, 40, 56), arrow, pic("g71-glass-pane", -140, 14, scale=0.25)],
-        3: [item(13, -266, 40, 44), item(14, -226, 40, 44), arrow, item(12, -110, 40, 56)],
-        4: [item(15, -240, 40, 56), arrow, pic("g71-well", -150, 30, scale=0.2)],
-        5: [item(40, -240, 40, 56), arrow, pic("g71-ladder-set", -124, 6, scale=0.18)],
-        6: [item(16, -240, 40, 56), arrow, pic("g71-leaves", -160, 26, scale=0.3)],
-        7: [pic("g71-hint-code-safe", -300, 8)],
-        8: [item(5, -250, 40, 50), item(4, -190, 40, 50), arrow, pic("g71-peg-red", -110, 40, scale=0.7)],
-        9: [item(30, -250, 40, 44), item(33, -200, 40, 44), arrow, pic("g71-ivory-board", -160, 16, scale=0.12)],
-        10: [item(36, -240, 40, 56), arrow, pic("g71-stove", -150, 16, scale=0.22)],
-        11: [pic("g71-hint-code-chest", -300, 8)],
-        12: [pic("g71-hint-code-mail", -300, 8)],
-        13: [item(2, -240, 40, 56), arrow, item(1, -110, 40, 56)],
-        14: [item(19, -260, 40, 40), item(20, -220, 40, 40), arrow, item(18, -110, 40, 56)],
+        1: [item(39, 88, 62, 56), arrow, pic("g71-padlock", 218, 62, scale=0.6)],
+        2: [item(39, 88, 62, 56), arrow, pic("g71-glass-pane", 188, 36, scale=0.25)],
+        3: [item(13, 62, 62, 44), item(14, 102, 62, 44), arrow, item(12, 218, 62, 56)],
+        4: [item(15, 88, 62, 56), arrow, pic("g71-well", 178, 52, scale=0.2)],
+        5: [item(40, 88, 62, 56), arrow, pic("g71-ladder-set", 204, 28, scale=0.18)],
+        6: [item(16, 88, 62, 56), arrow, pic("g71-leaves", 168, 48, scale=0.3)],
+        7: [pic("g71-hint-code-safe", 28, 30)],
+        8: [item(5, 78, 62, 50), item(4, 138, 62, 50), arrow, pic("g71-peg-red", 218, 62, scale=0.7)],
+        9: [item(30, 78, 62, 44), item(33, 128, 62, 44), arrow, pic("g71-ivory-board", 168, 38, scale=0.12)],
+        10: [item(36, 88, 62, 56), arrow, pic("g71-stove", 178, 38, scale=0.22)],
+        11: [pic("g71-hint-code-chest", 28, 30)],
+        12: [pic("g71-hint-code-mail", 28, 30)],
+        13: [item(2, 88, 62, 56), arrow, item(1, 218, 62, 56)],
+        14: [item(19, 68, 62, 40), item(20, 108, 62, 40), arrow, item(18, 218, 62, 56)],
     }
     out = []
     for n in range(1, 15):
-        layers = [("card", [pic("hint-card", -328, -22, frames=2)]),
-                  ("button", [pic("hint-closed", frames=1, quiet=False), pic("hint-open", frames=2, quiet=False)]),
-                  ("reduced", [sym("FwPriceBadge", 17, -17, name="reduced", frames=[1, 2])]),
-                  ("words", [sym("G71HintText%d" % n, -303, 84, frames=2)])]
-        layers += [("picture%d" % i, [dict(p, frames=2, mouseEnabled=False)]) for i, p in enumerate(pictures[n])]
-        out.append(symbol("G71Hint%d" % n, None, 2, None, [1, 2], layers,
-                          "Hint %d: frame 1 closed, frame 2 open with the step it explains." % n))
+        layers = [("picture%d" % i, [dict(p, mouseEnabled=False)]) for i, p in enumerate(pictures[n])]
+        layers.append(("words", [sym("G71HintText%d" % n, 25, 106, name="words", mouseEnabled=False)]))
+        out.append(symbol("HintCard%d" % n, layers=layers,
+                          comment="Hint %d on its open card: the step it explains and its words." % n))
         out.append(lang_text("G71HintText%d" % n, "hint%d" % n, "Hint %d's words." % n))
     return out
 
@@ -520,7 +490,7 @@ def main():
                      symbol("G71DishIdle", layers=[("art", [pic("g71-dish-big", 150, 20)])]),
                      symbol("G71DishTurned", layers=[("art", [pic("g71-dish-big-turned", 150, 20)])])]),
                   GEN + " The scene clips.")
-    write_library(os.path.join(OUT, "game71_hints.json"), hint_symbols(), GEN + " The hint buttons.")
+    write_library(os.path.join(OUT, "game71_hints.json"), hint_symbols(), GEN + " The hint cards.")
     write_library(os.path.join(OUT, "game71_common.json"), bind_kinds(common_symbols()),
                   GEN + " Item pictures, the slot, the fly-in, pick-ups, markers and texts.")
     print("wrote game71_controller.json, game71_scenes.json, game71_common.json")

@@ -19,6 +19,7 @@ struct ContentCheckOptions {
 
 // Every fault found, one line each ("Lock1Mc: no dial N4", "flag door_open is set by nothing");
 // empty when the content hangs together. Checks: every view label, instance path, hit zone, opener,
+// hint button (the framework's, with its game's HintCard<N> that draws no card of its own),
 // reward child and dial exists, every effect's frame, label or cue is on its clip's timeline, the
 // symbol's class (when it names a framework kind) agrees with its row's kind, every room and close-up
 // has its ViewTable row, every flag named is a field of the state class, every

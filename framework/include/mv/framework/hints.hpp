@@ -19,7 +19,8 @@ namespace mv::framework {
 class GameController;
 class GameState;
 
-// `hint<N>`: frame 1 closed, frame 2 open, child `reduced` the price badge.
+// `hint<N>`: frame 1 closed, frame 2 open, child `reduced` the badge. The badge shows the price
+// where hints are paid and its frame "free" where they are not: a free hint announces no price.
 class HintButtonMc : public stage::Clip {
  public:
   static constexpr int kClosed = 1;
@@ -33,6 +34,8 @@ class HintButtonMc : public stage::Clip {
   static bool isOpen(const stage::Clip& button) { return button.currentFrame() == kOpen; }
   static void setBadge(stage::Clip& button, bool shown);
   static bool badgeShown(const stage::Clip& button);
+  // The badge at its frame "price" (paid hints) or "free"; a badge without those frames stays as drawn.
+  static void setBadgePaid(stage::Clip& button, bool paid);
   // Where the game's picture of hint N (its symbol "HintCard<N>", drawn in the card's space) lies
   // on the open button: the card's top-left corner.
   static constexpr double kCardX = -328, kCardY = -22;

@@ -49,4 +49,7 @@ class ComputerMc : public mv::framework::clips::SceneClip {
   std::string typed(const char* name) const;
 };
 
+// The computer's row: its symbol in "zoom54", with no effects of the row's own.
+mv::framework::clips::ClipRow computerRow();
+
 }  // namespace game71

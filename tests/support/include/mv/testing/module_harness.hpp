@@ -9,6 +9,7 @@
 
 #include "mv/contract/entry.hpp"
 #include "mv/framework/controller.hpp"
+#include "mv/framework/game_module.hpp"
 #include "mv/framework/module_root.hpp"
 #include "mv/framework/ui_clips.hpp"
 #include "mv/stage/stage.hpp"
@@ -18,23 +19,15 @@
 
 namespace mv::testing {
 
-using Libraries = std::vector<std::shared_ptr<const mv::stage::SymbolSource>>;
-
-// What tells one game's module from another's.
-struct GameModule {
-  int number;
-  const char* packFile;
-  const mv::framework::GameDefinition& (*definition)();
-  std::unique_ptr<mv::framework::ModuleRoot> (*create)(mv::contract::ModuleContext&,
-                                                        const mv::framework::GameDefinition&, const Libraries&);
-};
-
 template <class Mc, class Data>
 class ModuleHarness {
  public:
-  explicit ModuleHarness(const GameModule& module, bool hintsGranted = true, bool skipsGranted = true)
-      : hub(module.number, hintsGranted, skipsGranted),
+  // `packFile` is the game's baked pack (<LIB>_PACK_FILE).
+  ModuleHarness(const mv::framework::GameModule& module, std::string packFile, bool hintsGranted = true,
+                bool skipsGranted = true)
+      : hub(module.number(), hintsGranted, skipsGranted),
         module_(module),
+        packFile_(std::move(packFile)),
         driver_(std::make_unique<mv::testing::Driver>()) {
     open();
   }
@@ -43,8 +36,8 @@ class ModuleHarness {
   void open() {
     driver_->start([this](mv::testing::Driver& d) -> std::shared_ptr<void> {
       mv::contract::ModuleContext ctx{&d.stage(), d.stage().openScope()};
-      auto root = module_.create(ctx, module_.definition(), {pack(module_.packFile)});
-      if (!root) throw std::runtime_error("game " + std::to_string(module_.number) + " did not build");
+      auto root = module_.create(ctx, module_.defaultDefinition(), {pack(packFile_)});
+      if (!root) throw std::runtime_error("game " + std::to_string(module_.number()) + " did not build");
       mv::framework::ModuleRoot* raw = root.get();
       d.stage().root().addChild(std::move(root));
       raw->getAccess(hub, mv::amf::Object::create({{"ycon", true}}), language);
@@ -91,7 +84,8 @@ class ModuleHarness {
   std::string language = "english";  // handed to getAccess
 
  protected:
-  GameModule module_;
+  const mv::framework::GameModule& module_;
+  std::string packFile_;
   std::unique_ptr<mv::testing::Driver> driver_;
 
  private:
