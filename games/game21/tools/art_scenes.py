@@ -1,7 +1,7 @@
 """Pictures of the scene clips other than the locks: the drop targets, the door, the button
 panel, the ring puzzle, the cup set, the clip holder and the click-to-reveal props."""
-from kit import (BLUE, BRASS, C, DARKWOOD, EL, G, GREEN, INK, IRON, L, P, PAPER, R, RED, T, WOOD, tag,
-                 dk, draw, lg, lt, screw)
+from kit import (BLUE, BRASS, C, DARKWOOD, EL, G, GREEN, INK, IRON, L, P, PAPER, R, RED, T, WOOD, dk, draw,
+                 lg, lt, screw, tag)
 from art_items import hand, cup, CUP_COLOURS, puzzle
 
 

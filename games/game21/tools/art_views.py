@@ -1,7 +1,7 @@
 """The grounds of the close-ups and the inner views, and the start, instructions and end screens.
 A close-up shows its room's wall and surface; the things one taps there are scene clips."""
-from kit import (BLUE, C, DARKWOOD, G, GREEN, INK, IRON, L, P, PAPER, R, RED, T, WOOD, closeup, tag,
-                 dk, draw, lg, light, lt, rg, vignette)
+from kit import (BLUE, C, DARKWOOD, G, GREEN, INK, IRON, L, P, PAPER, R, RED, T, WOOD, closeup, dk,
+                 draw, lg, light, lt, rg, tag, vignette)
 import art_furniture as F
 from art_items import ITEM_ART, hand, puzzle
 from layout import ZOOMS, LOCKS, LEAVES_POT, LEAVES_HERBS
