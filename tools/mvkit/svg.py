@@ -95,9 +95,13 @@ def line(x1, y1, x2, y2, stroke, sw=2, **kw):
     return "<line %s/>" % attrs(x1=x1, y1=y1, x2=x2, y2=y2, stroke=stroke, stroke_width=sw, **kw)
 
 
+def poly_d(pts):
+    """The path data of a closed polygon through pts."""
+    return "M" + " L".join("%s %s" % (f(x), f(y)) for x, y in pts) + " Z"
+
+
 def poly(pts, fill, stroke="auto", sw=2, **kw):
-    d = "M" + " L".join("%s %s" % (f(x), f(y)) for x, y in pts) + " Z"
-    return path(d, fill, stroke, sw, **kw)
+    return path(poly_d(pts), fill, stroke, sw, **kw)
 
 
 def g(content, transform=None, **kw):
@@ -166,9 +170,10 @@ class Defs:
         self.parts.append(linear_gradient(i, stops, x1, y1, x2, y2))
         return "url(#%s)" % i
 
-    def radial(self, stops, cx=0.5, cy=0.5, r=0.5):
+    def radial(self, stops, cx=0.5, cy=0.5, r=0.5, fx=None, fy=None):
         i = self._id()
-        self.parts.append('<radialGradient %s>%s</radialGradient>' % (attrs(id=i, cx=cx, cy=cy, r=r), _stops(stops)))
+        self.parts.append('<radialGradient %s>%s</radialGradient>' % (
+            attrs(id=i, cx=cx, cy=cy, r=r, fx=fx, fy=fy), _stops(stops)))
         return "url(#%s)" % i
 
     def clip(self, shape):
@@ -178,6 +183,19 @@ class Defs:
 
     def __str__(self):
         return "".join(self.parts)
+
+
+def document(w, h, body, ox=0, oy=0, defs=""):
+    """A whole SVG file: the picture's size, its viewBox (ox, oy, w, h), its defs and its body."""
+    defs = str(defs)
+    vb = "%s %s %s %s" % (f(ox), f(oy), f(w), f(h))
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%s" height="%s" viewBox="%s">\n'
+            '%s%s\n</svg>\n') % (f(w), f(h), vb, ("<defs>%s</defs>\n" % defs) if defs else "", body)
+
+
+def write_svg(path_, text_):
+    with open(path_, "w", encoding="utf-8") as fh:
+        fh.write(text_)
 
 
 class Book:
@@ -192,11 +210,7 @@ class Book:
         """One picture <name>.svg with viewBox (ox, oy, w, h); defs: a string or a Defs.
         place: (x, y) of the registration point on the stage, for the mock-up (None: not shown there)."""
         defs = str(defs)
-        vb = "%s %s %s %s" % (f(ox), f(oy), f(w), f(h))
-        svg = ('<svg xmlns="http://www.w3.org/2000/svg" width="%s" height="%s" viewBox="%s">\n'
-               '%s%s\n</svg>\n') % (f(w), f(h), vb, ("<defs>%s</defs>\n" % defs) if defs else "", body)
-        with open(os.path.join(self.outdir, name + ".svg"), "w", encoding="utf-8") as fh:
-            fh.write(svg)
+        write_svg(os.path.join(self.outdir, name + ".svg"), document(w, h, body, ox, oy, defs))
         self.items.append(dict(name=name, w=w, h=h, ox=ox, oy=oy, shows=shows, use=use, at=at, place=place,
                                body=body, defs=defs))
 

@@ -14,6 +14,7 @@ sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.normpath(os.path.join(HERE, "..", "..", "..", "tools")))
 from mvkit.svg import darker, lighter, f, rect, circle, ellipse, path, line, poly, g, rrect, star_pts  # noqa: E402
+from mvkit.svg import document, write_svg  # noqa: E402
 from mvkit.palette import WOOD_D, WOOD_M, WOOD_L, SEA_D, SEA_M, SEA_L, SAND, PAPER, BRASS, RED, INK  # noqa: E402
 
 SW = 2          # the house outline
@@ -482,8 +483,7 @@ def measure(body):
     import tempfile
     with tempfile.TemporaryDirectory() as tmp:
         sv, pn = os.path.join(tmp, "m.svg"), os.path.join(tmp, "m.png")
-        with open(sv, "w") as fh:
-            fh.write('<svg xmlns="http://www.w3.org/2000/svg" width="384" height="384" viewBox="-48 -48 96 96">%s</svg>' % body)
+        write_svg(sv, document(384, 384, body, -48, -48))
         subprocess.run(["rsvg-convert", sv, "-o", pn], check=True)
         out = subprocess.run(["convert", pn, "-trim", "-format", "%w %h %X %Y", "info:"], capture_output=True,
                              text=True, check=True).stdout
@@ -513,11 +513,8 @@ def main():
         k = LONG.get(n, 52) / 52.0
         sc, dx, dy = round(sc * k, 3), round(dx * k, 2), round(dy * k, 2)
         body = g(fn(), transform="translate(%s %s) scale(%s)" % (f(dx), f(dy), f(sc)))
-        svg = ('<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="-32 -32 64 64">\n%s\n</svg>\n'
-               % body)
         fname = "item-%d-%s.svg" % (n, slug)
-        with open(os.path.join(a.out, fname), "w", encoding="utf-8") as fh:
-            fh.write(svg)
+        write_svg(os.path.join(a.out, fname), document(64, 64, body, -32, -32))
         rows.append("| %d | %s | %s | %s |" % (n, name, fname, what))
     rows.append("")
     with open(os.path.join(a.out, "ITEMS.md"), "w", encoding="utf-8") as fh:

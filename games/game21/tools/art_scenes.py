@@ -1,7 +1,7 @@
 """Pictures of the scene clips other than the locks: the drop targets, the door, the button
 panel, the ring puzzle, the cup set, the clip holder and the click-to-reveal props."""
-from kit import (BLUE, BRASS, C, DARKWOOD, EL, G, GREEN, INK, IRON, L, P, PAPER, R, RED, T, WOOD, digit_card,
-                 dk, draw, lg, lt, screw)
+from kit import (BLUE, BRASS, C, DARKWOOD, EL, G, GREEN, INK, IRON, L, P, PAPER, R, RED, T, WOOD, dk, draw,
+                 lg, lt, screw, tag)
 from art_items import hand, cup, CUP_COLOURS, puzzle
 
 
@@ -140,7 +140,7 @@ def make_props():
                                                        C(150, 45, 10, BRASS, stroke=dk(BRASS), sw=2)])()
         draw("drawer-%d-open" % k, 300, 130)(lambda digit=digit: [R(0, 0, 300, 56, DARKWOOD[0], stroke=dk(WOOD[1]), sw=3),
                                                                   R(20, 6, 260, 44, INK, stroke=None),
-                                                                  digit_card(150, 30, digit, 34),
+                                                                  tag(150, 30, digit, 34),
                                                                   R(-10, 56, 320, 74, WOOD[1], stroke=dk(WOOD[1]), sw=3, rx=4),
                                                                   C(150, 93, 10, BRASS, stroke=dk(BRASS), sw=2)])()
     for k, col in zip(range(1, 5), ["#6d8f5a", "#4f8fb3", "#c0392b", "#d9a66b"]):

@@ -1,7 +1,7 @@
 """The grounds of the close-ups and the inner views, and the start, instructions and end screens.
 A close-up shows its room's wall and surface; the things one taps there are scene clips."""
-from kit import (BLUE, C, DARKWOOD, G, GREEN, INK, IRON, L, P, PAPER, R, RED, T, WOOD, closeup, digit_card,
-                 dk, draw, lg, light, lt, rg, vignette)
+from kit import (BLUE, C, DARKWOOD, G, GREEN, INK, IRON, L, P, PAPER, R, RED, T, WOOD, closeup, dk,
+                 draw, lg, light, lt, rg, tag, vignette)
 import art_furniture as F
 from art_items import ITEM_ART, hand, puzzle
 from layout import ZOOMS, LOCKS, LEAVES_POT, LEAVES_HERBS
@@ -14,7 +14,7 @@ EXTRA = {
                                               C(200, 340, 26, INK, stroke=dk(BLUE[0]), sw=2)],
     6: lambda: F.window(120, 70, 460, 300),
     9: lambda: F.toolwall(60, 60, 240, 160),
-    12: lambda: F.toolwall(60, 60, 580, 280) + [digit_card(350, 384, "1 → 2 → 3 → 4", 34, w=340)],
+    12: lambda: F.toolwall(60, 60, 580, 280) + [tag(350, 384, "1 → 2 → 3 → 4", 34, w=340)],
     20: lambda: [R(300, 300, 220, 80, IRON[0], stroke=dk(IRON[0]), sw=3), L(330, 300, 380, 230, IRON[1], 6)],
     22: lambda: [R(180, 26, 340, 440, DARKWOOD[1], stroke=dk(DARKWOOD[1]), sw=3)],
     23: lambda: [R(226, 90, 348, 380, WOOD[0], stroke=dk(WOOD[0]), sw=3), R(214, 78, 372, 16, WOOD[2], stroke=dk(WOOD[1]), sw=2)],
@@ -72,12 +72,12 @@ def clue_paper():
 
 
 def puzzle_eleven():
-    return inner_ground() + [G(puzzle(BLUE[1]), tr="translate(375 230) scale(7)"), digit_card(375, 250, "3 4 2 1", 60, w=300),
+    return inner_ground() + [G(puzzle(BLUE[1]), tr="translate(375 230) scale(7)"), tag(375, 250, "3 4 2 1", 60, w=300),
                              *[G(F.jar(180 + 110 * i, 372, 36, 50, c, False)) for i, c in enumerate(["#6d8f5a", "#4f8fb3", "#c0392b", "#d9a66b"])]]
 
 
 def puzzle_ten():
-    return inner_ground() + [G(puzzle(GREEN[1]), tr="translate(350 250) scale(9.2)"), digit_card(350, 430, "5  4  3  7", 34, w=230)]
+    return inner_ground() + [G(puzzle(GREEN[1]), tr="translate(350 250) scale(9.2)"), tag(350, 430, "5  4  3  7", 34, w=230)]
 
 
 HOUSE_DX = 130  # the house stands right of the Play button

@@ -1,88 +1,24 @@
-"""Game 21's drawing kit: the project's SVG shapes (mvkit.svg) under short names, the house palette,
+"""Game 21's drawing kit: its pen on the kit (mvkit.pen), its tones beside the house palette,
 and the old house's surfaces (wallpaper, tiles, planks, beams), each drawn over the 800 x 480 stage."""
 import math
 import os
-import random
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.normpath(os.path.join(HERE, "..", "..", "..", "tools")))
-from mvkit import palette  # noqa: E402
-from mvkit import svg  # noqa: E402
+from mvkit import palette, surfaces  # noqa: E402
+from mvkit.cards import tag  # noqa: E402,F401
+from mvkit.pen import Pen  # noqa: E402
+from mvkit.picture import drawing, lg, rg, rnd  # noqa: E402,F401
+from mvkit.svg import Book, mix  # noqa: E402,F401
 
 ART = os.path.join(HERE, "..", "assets", "art")
-_book = svg.Book(ART)
-_defs = [svg.Defs("d")]  # the gradients of the picture being drawn
+PEN = Pen(outline_k=0.72, ink=palette.INK)
+P, R, C, EL, L, G, T, dk, lt = PEN.P, PEN.R, PEN.C, PEN.EL, PEN.L, PEN.G, PEN.T, PEN.dk, PEN.lt
 
 
-def dk(c, k=0.72):
-    return svg.darker(c, k)
-
-
-def lt(c, k=0.3):
-    return svg.lighter(c, k)
-
-
-def mix(a, b, t):
-    (r1, g1, b1), (r2, g2, b2) = svg.rgb(a), svg.rgb(b)
-    return svg.hexc(r1 + (r2 - r1) * t, g1 + (g2 - g1) * t, b1 + (b2 - b1) * t)
-
-
-def _stroke(fill, stroke):
-    if stroke != "auto":
-        return stroke
-    return dk(fill) if fill.startswith("#") else None
-
-
-def P(d, fill="none", stroke="auto", sw=2, **k):
-    return svg.path(d, fill, _stroke(fill, stroke), sw, stroke_linecap="round", **k)
-
-
-def R(x, y, w, h, fill, stroke="auto", sw=2, rx=0, **k):
-    return svg.rect(x, y, w, h, fill, rx=rx, stroke=_stroke(fill, stroke), sw=sw, **k)
-
-
-def C(cx, cy, r, fill, stroke="auto", sw=2, **k):
-    return svg.circle(cx, cy, r, fill, stroke=_stroke(fill, stroke), sw=sw, **k)
-
-
-def EL(cx, cy, rx, ry, fill, stroke="auto", sw=2, **k):
-    return svg.ellipse(cx, cy, rx, ry, fill, stroke=_stroke(fill, stroke), sw=sw, **k)
-
-
-def L(x1, y1, x2, y2, stroke, sw=2, **k):
-    return svg.line(x1, y1, x2, y2, stroke, sw, **k)
-
-
-def G(body, tr=None, **k):
-    return svg.g("".join(body) if isinstance(body, (list, tuple)) else body, transform=tr, **k)
-
-
-def T(x, y, s, size, fill=palette.INK, anchor="middle", **k):
-    return svg.text(x, y, s, size, fill, anchor=anchor, **k)
-
-
-def lg(stops, x1=0, y1=0, x2=0, y2=1):
-    return _defs[0].linear(stops, x1, y1, x2, y2)
-
-
-def rg(stops, cx=0.5, cy=0.5, r=0.5):
-    return _defs[0].radial(stops, cx, cy, r)
-
-
-def rnd(seed):
-    return random.Random(seed)
-
-
-def draw(name, w, h, ox=0, oy=0):
-    """Decorator: the function's parts become the picture `name` (with the gradients they made)."""
-    def wrap(fn):
-        def run(*a, **k):
-            _defs[0] = svg.Defs("d")
-            parts = fn(*a, **k)
-            _book.add(name, w, h, "\n".join(parts), ox, oy, defs=_defs[0])
-        return run
-    return wrap
+# @draw(name, w, h, ox, oy): the function's parts become the picture `name` of the art folder.
+draw = drawing(Book(ART), prefix="d")
 
 
 WOOD = [palette.WOOD_D, palette.WOOD_M, palette.WOOD_L]
@@ -91,7 +27,7 @@ BLUE = [palette.SEA_D, palette.SEA_M, palette.SEA_L]
 PAPER = [palette.SAND, palette.PAPER]
 BRASS = palette.BRASS
 RED = palette.RED
-INK = "#2b1d14"
+INK = palette.INK_D
 IRON = ["#4a5258", "#66717a", "#8a949b"]
 GREEN = ["#4f6b3a", "#6e8c4d", "#93b06a"]
 
@@ -107,7 +43,7 @@ ROOMS = {
 
 
 def vignette(w=800, h=480):
-    return R(0, 0, w, h, rg([(0.62, "#000000", 0), (1, "#140c06", 0.5)], 0.5, 0.5, 0.75), stroke=None)
+    return surfaces.vignette(w, h, 0.62, "#140c06", 0.5)
 
 
 def light(w=800, h=480):
@@ -127,30 +63,18 @@ def wallpaper(room, y0=0, y1=480, stripes=True):
             for xx in range(0, 800, 36):
                 out.append(R(xx + 1, yy + 1, 34, 34, c["stripe"] if (xx // 36 + yy // 36) % 2 else c["wall"],
                              stroke=dk(c["wall"], 0.85), sw=1))
-    if room == "workshop":  # vertical boards
+    if room in ("workshop", "attic"):  # vertical boards; the attic's rough boards lie along the wall
+        vertical = room == "workshop"
+        n = 16 if vertical else math.ceil((y1 - y0) / 30)
         out = [R(0, y0, 800, y1 - y0, c["wall"], stroke=None)]
-        for i, x in enumerate(range(0, 800, 50)):
-            out.append(R(x, y0, 50, y1 - y0, c["stripe"] if i % 2 else c["wall"], stroke=dk(c["wall"], 0.7), sw=1.5))
-    if room == "attic":  # rough boards and slanting beams
-        out = [R(0, y0, 800, y1 - y0, c["wall"], stroke=None)]
-        for i, y in enumerate(range(int(y0), int(y1), 30)):
-            out.append(R(0, y, 800, 30, c["stripe"] if i % 2 else c["wall"], stroke=dk(c["wall"], 0.7), sw=1.2))
+        out += surfaces.planks(0, y0, 800, y1 - y0, [c["wall"], c["stripe"]], n, vertical, seam=dk(c["wall"], 0.7),
+                               sw=1.5 if vertical else 1.2)
     return out
 
 
 def floor(room, y0, seed=1):
-    cols = ROOMS[room]["floor"]
-    out = []
-    n = 6
-    h = (480 - y0) / n
-    r = rnd(seed)
-    for i in range(n):
-        c = cols[i % len(cols)]
-        out.append(R(0, y0 + i * h, 800, h + 0.5, c, stroke=dk(c, 0.7), sw=1.5))
-        for k in range(3):
-            x = r.uniform(40, 760)
-            out.append(L(x, y0 + i * h + 2, x, y0 + (i + 1) * h - 2, dk(c, 0.7), 1.4))
-    return out
+    return surfaces.planks(0, y0, 800, 480 - y0, ROOMS[room]["floor"], 6, vertical=False, seam_k=0.7, joints=3,
+                           joint_span=(0.05, 0.95), seed=seed)
 
 
 def wainscot(room, y0, y1):
@@ -181,13 +105,6 @@ def closeup(room, surface=None, seed=3):
     elif surface == "shelf":
         out += [R(0, 360, 800, 24, WOOD[1], stroke=dk(WOOD[1]), sw=2), R(0, 384, 800, 96, dk(ROOMS[room]["wall"], 0.8), stroke=None)]
     return out
-
-
-def digit_card(x, y, text, size=30, fill=PAPER[1], ink=INK, w=None):
-    w = w or (len(text) * size * 0.62 + 18)
-    h = size + 14
-    return G([R(x - w / 2, y - h / 2, w, h, fill, stroke=dk(fill, 0.6), sw=2, rx=5),
-              T(x, y + size * 0.36, text, size, fill=ink)])
 
 
 def screw(x, y, r=3.2):

@@ -1,6 +1,6 @@
 """Pictures of game 38's scene clips: locks and dials, the press and the plate, the boards, the
 targets, the click-open props, the clues, the bear and the boat. Clue digits are at least 24 high."""
-from lodge import (LEAF_D, BRASS, CLAY, INK, IRON, LEAF_L, LEAF_M, PAPER, Pic, RED, SAND, SEA_D, SEA_M, SKY, STONE_D,
+from lodge import (LEAF_D, BRASS, CLAY, INK, card, IRON, LEAF_L, LEAF_M, PAPER, Pic, RED, SAND, SEA_D, SEA_M, SKY, STONE_D,
                    STONE_L, STONE_M, WOOD_D, WOOD_L, WOOD_M, circle, darker, ellipse, g, lighter, line, mix, path,
                    planks, poly, rect, text)
 import art_items
@@ -278,7 +278,7 @@ def props():
           circle(22, 42, 5, BRASS), circle(398, 42, 5, BRASS))
     p.save()
     p = Pic("clue-chest", 300, 80, -150, -40)
-    p.add(rect(-148, -38, 296, 76, PAPER, rx=8, stroke=darker(PAPER, 0.6), sw=2.5), text(0, 16, "3 · 5 · 10 · 5", 40, RED))
+    p.add(card(-148, -38, 296, 76, "3 · 5 · 10 · 5", 40, ink=RED, stroke=darker(PAPER, 0.6), sw=2.5))
     p.save()
     p = Pic("inner-book", 520, 340)
     p.add(rect(2, 2, 516, 336, "#7a3b2e", rx=12), rect(22, 16, 234, 308, PAPER, stroke=darker(PAPER, 0.6)),

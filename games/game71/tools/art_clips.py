@@ -1,5 +1,6 @@
 """Pictures of game 71's scene clips: the doors, the glass case, the hammer's swing."""
 from mvkit import svg as s
+from mvkit.cards import card
 from mvkit.palette import BRASS, PAPER, RED, WOOD_D, WOOD_L, WOOD_M
 
 import art_common as c
@@ -125,7 +126,7 @@ def write_mechanisms(book):
 
     panel = s.rrect(0, 0, 420, 260, 12, PAPER)
     panel += c.dish(110, 170, 60, 60) + s.text(110, 240, DISH_STEPS[3], 34, RED)
-    panel += s.rrect(220, 100, 170, 110, 10, "#1d3a4a") + s.text(305, 170, LOGIN_CODE, 44, "#7bc96f")
+    panel += card(220, 100, 170, 110, LOGIN_CODE, 44, SCREEN_BG, GLOW, r=10, base=170)
     book.add("g71-allclues", 420, 260, panel, shows="zoom44: the hidden panel with the dish setting and the login code")
     book.add("g71-panel-door", 420, 260, s.rrect(0, 0, 420, 260, 12, WOOD_M) + s.circle(390, 130, 10, BRASS),
              shows="zoom44: the door in front of the hidden panel")
@@ -136,11 +137,11 @@ def write_mechanisms(book):
     add_centred(book, "g71-dial-window", 90, 110, s.rrect(0, 0, 90, 110, 10, "#2b1d14"),
              shows="the window behind a dial")
     for d in range(10):
-        add_centred(book, "g71-digit-%d" % d, 70, 90, s.rrect(0, 0, 70, 90, 8, PAPER) + s.text(35, 70, str(d), 62, "#2b1d14"), shows="a dial digit")
+        add_centred(book, "g71-digit-%d" % d, 70, 90, card(0, 0, 70, 90, str(d), 62, base=70), shows="a dial digit")
     for n in range(1, 13):
-        add_centred(book, "g71-number-%d" % n, 70, 90, s.rrect(0, 0, 70, 90, 8, "#f3ead2") + s.text(35, 66, str(n), 46, "#2b1d14"), shows="a wheel number")
+        add_centred(book, "g71-number-%d" % n, 70, 90, card(0, 0, 70, 90, str(n), 46, "#f3ead2", base=66), shows="a wheel number")
     for i, deg in enumerate(DISH_STEPS):
-        add_centred(book, "g71-dish-step-%d" % (i + 1), 120, 90, s.rrect(0, 0, 120, 90, 8, PAPER) + s.text(60, 62, deg, 40, "#2b1d14"), shows="the dish dial's setting")
+        add_centred(book, "g71-dish-step-%d" % (i + 1), 120, 90, card(0, 0, 120, 90, deg, 40, base=62), shows="the dish dial's setting")
     for h in range(1, 5):
         add_centred(book, "g71-tune-%d" % h, 60, 200, s.rect(0, 0, 60, 200, PAPER) + "".join(
             s.line(0, 40 + i * 40, 60, 40 + i * 40, "#8c7a5c", 2) for i in range(4))
@@ -250,5 +251,5 @@ def write_hints(book):
     safe = "".join(str(d) for _p, d in sorted(CLUE_DIGITS.values()))
     for name, text_ in (("safe", safe), ("chest", " ".join(str(n) for n in WHEEL_CODE)),
                         ("mail", MAIL_CODE + "  @")):
-        book.add("g71-hint-code-" + name, 250, 64, s.rrect(0, 0, 250, 64, 8, "#1d3a4a") + s.text(125, 46, text_, 36, "#7bc96f"),
+        book.add("g71-hint-code-" + name, 250, 64, card(0, 0, 250, 64, text_, 36, SCREEN_BG, GLOW, base=46),
                  shows="hint card: a code")

@@ -1,7 +1,7 @@
 """Game 71's close-ups: each a surface of its place (stone, timber, sand, grass, hill, sea, the lamp
 room) with the thing it looks at. Pick-ups, locks and doors are clips drawn over these."""
 from mvkit import svg as s
-from mvkit.palette import BRASS, PAPER, RED, SAND, SEA_D, SEA_M, WOOD_D, WOOD_L, WOOD_M
+from mvkit.palette import BRASS, INK_D, PAPER, RED, SAND, SEA_D, SEA_M, WOOD_D, WOOD_L, WOOD_M
 
 import math
 
@@ -45,7 +45,7 @@ def digit_tile(place, digit):
     out = s.rrect(250, 110, 220, 250, 14, PAPER) + s.rrect(262, 122, 196, 226, 10, "none", stroke=RED, sw=4)
     for i in range(place):
         out += s.circle(360 - (place - 1) * 14 + i * 28, 160, 9, RED)
-    return out + s.text(360, 320, str(digit), 130, "#2b1d14")
+    return out + s.text(360, 320, str(digit), 130, INK_D)
 
 
 def lobster_pot(x, y, w, h):
@@ -148,7 +148,7 @@ PROPS = {
         + s.line(194 + i * 36, 110, 212 + i * 36, 110, "#efe0c0", 2) for i in range(8))
     + "".join(s.rect(190 + i * 50, 250 + (i % 2) * 6, 40, 110 - (i % 2) * 6, ["#375a7f", "#8e3b2e", "#b8860b"][i % 3])
               for i in range(3)) + s.circle(560, 320, 40, BRASS) + s.circle(560, 320, 30, "#efe6d2")
-    + s.line(560, 320, 560, 298, "#2b1d14", 3) + s.line(560, 320, 576, 326, "#2b1d14", 3),
+    + s.line(560, 320, 560, 298, INK_D, 3) + s.line(560, 320, 576, 326, INK_D, 3),
     "zoom12": lambda: s.path("M0 300 Q200 260 420 290 L800 330 L800 480 L0 480 Z", c.ROCK, stroke=c.ROCK_D)
     + s.ellipse(360, 280, 160, 54, "#9b7b4f") + "".join(
         s.line(220 + i * 28, 250 + (i % 3) * 12, 300 + i * 24, 300 - (i % 2) * 20, "#7a5f3b", 4) for i in range(10))
@@ -256,7 +256,7 @@ def calendar():
         x, y = 270 + col * 40, 150 + row * 60
         if day in colours:
             out += s.circle(x + 10, y + 8, 22, "none", stroke=colours[day], sw=5)
-        out += s.text(x + 10, y + 18, str(day), 24, "#2b1d14")
+        out += s.text(x + 10, y + 18, str(day), 24, INK_D)
     return out
 
 
@@ -267,5 +267,5 @@ def write(book):
         book.add("g71-" + label, 800, 480, body, defs=d, shows=label)
     for name, kind in (("inner-hammer", "wood"), ("inner-rope", "wood"), ("inner-paper", "wood")):
         d = s.Defs(name)
-        book.add("g71-" + name, 800, 480, surface(kind, d) + s.rect(0, 0, 800, 480, "#2b1d14", stroke=None, opacity=0.45),
+        book.add("g71-" + name, 800, 480, surface(kind, d) + s.rect(0, 0, 800, 480, INK_D, stroke=None, opacity=0.45),
                  defs=d, shows=name)

@@ -1,7 +1,8 @@
 """Shared pieces of game 71's scenery: sky, sea, grass, stone and timber surfaces, and the props
 that appear in more than one view (lighthouse, cottage, dish)."""
+from mvkit import surfaces
 from mvkit import svg as s
-from mvkit.palette import BRASS, PAPER, RED, SAND, SEA_D, SEA_L, SEA_M, WOOD_D, WOOD_L, WOOD_M
+from mvkit.palette import BRASS, RED, SEA_D, SEA_L, SEA_M, WOOD_D, WOOD_M
 
 GRASS, GRASS_D, GRASS_L = "#7d9a52", "#5f7a3c", "#a3bd72"
 ROCK, ROCK_D, ROCK_L = "#8a8178", "#6a625b", "#aaa197"
@@ -40,29 +41,14 @@ def tuft(x, y, k=1.0):
 
 
 def stone_wall(x, y, w, h, base=STONE_WALL, rows=8):
-    out = s.rect(x, y, w, h, base, stroke=None)
-    bh = h / rows
-    for r in range(rows):
-        yy = y + r * bh
-        off = (r % 2) * 40
-        out += s.line(x, yy, x + w, yy, STONE_WALL_D, 1.5)
-        for xx in range(int(x - off), int(x + w), 80):
-            if xx > x:
-                out += s.line(xx, yy, xx, yy + bh, STONE_WALL_D, 1.5)
-    return out
+    """Cut stone in courses of blocks 80 wide, the joints a darker tone."""
+    return "".join(surfaces.stones(x, y, w, h, rows, [base], base, outline=STONE_WALL_D, width=(80, 1), offset=40,
+                                   gap=0, rx=0))
 
 
 def planks(x, y, w, h, base=WOOD_M, vertical=True, n=8):
-    out = s.rect(x, y, w, h, base, stroke=None)
-    if vertical:
-        for i in range(1, n):
-            xx = x + i * w / n
-            out += s.line(xx, y, xx, y + h, s.darker(base, 0.78), 2)
-    else:
-        for i in range(1, n):
-            yy = y + i * h / n
-            out += s.line(x, yy, x + w, yy, s.darker(base, 0.78), 2)
-    return out
+    """Boards of one tone with darker seams."""
+    return "".join(surfaces.planks(x, y, w, h, [base], n, vertical, seam_k=0.78, sw=2))
 
 
 def lighthouse(x, y, w, h, door=True, lit=False):
@@ -105,13 +91,6 @@ def dish(cx, cy, r, angle=0):
                + s.line(0, 0, 0, -r * 0.7, "#6d7378", 3) + s.circle(0, -r * 0.7, 5, RED),
                "translate(%s %s) rotate(%s)" % (cx, cy, -30 + angle))
     return mast + bowl
-
-
-def frame_text(x, y, w, h, lines, size=22, fill=PAPER, ink="#2b1d14"):
-    out = s.rrect(x, y, w, h, 6, fill)
-    for i, line in enumerate(lines):
-        out += s.text(x + w / 2, y + 10 + size * (i + 1), line, size, ink)
-    return out
 
 
 def sun(x, y):

@@ -2,7 +2,7 @@
 import math
 
 from mvkit import svg as s
-from mvkit.palette import BRASS, PAPER, RED, SEA_M, WOOD_D, WOOD_L, WOOD_M
+from mvkit.palette import BRASS, INK_D, PAPER, RED, SEA_M, WOOD_D, WOOD_L, WOOD_M
 
 IRON, IRON_L = "#6d7378", "#a4abb0"
 STONE, STONE_L = "#8d8a83", "#b9b5ab"
@@ -27,7 +27,7 @@ def hammer():
 
 
 def key(bow):
-    return s.g(s.circle(-16, 0, 11, bow) + s.circle(-16, 0, 4.5, "#2b1d14", stroke=None)
+    return s.g(s.circle(-16, 0, 11, bow) + s.circle(-16, 0, 4.5, INK_D, stroke=None)
                + s.rect(-6, -3.5, 34, 7, bow) + s.rect(18, 3, 5, 8, bow) + s.rect(25, 3, 4, 6, bow)
                + s.circle(-20, -4, 2, "#fff7d8", stroke=None, opacity=0.7), "rotate(-20)")
 

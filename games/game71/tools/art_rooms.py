@@ -1,6 +1,6 @@
 """Game 71's four rooms and its three hub views (cottage, lighthouse floor, lamp room)."""
 from mvkit import svg as s
-from mvkit.palette import BRASS, PAPER, RED, SAND, SEA_D, SEA_M, WOOD_D, WOOD_L, WOOD_M
+from mvkit.palette import BRASS, INK_D, PAPER, RED, SAND, SEA_D, SEA_M, WOOD_D, WOOD_L, WOOD_M
 
 import art_common as c
 
@@ -96,7 +96,7 @@ def hilltop(book):
     # the weather vane
     b += s.rect(126, 90, 8, 214, "#59606a") + s.poly([(100, 110), (160, 110), (170, 104), (160, 98), (100, 98)], BRASS)
     b += s.poly([(96, 96), (96, 112), (86, 104)], BRASS) + s.line(110, 130, 150, 130, "#59606a", 3)
-    b += s.text(104, 136, "W", 12, "#2b1d14") + s.text(156, 136, "E", 12, "#2b1d14")
+    b += s.text(104, 136, "W", 12, INK_D) + s.text(156, 136, "E", 12, INK_D)
     # leaves, marker stone, crate, chest
     b += "".join(s.ellipse(60 + i * 17, 420 - (i % 3) * 8, 22, 10, col) for i, col in
                  enumerate(["#b5651d", "#c98b2b", "#a0522d", "#d2a03c", "#b5651d", "#c98b2b", "#a0522d", "#d2a03c"]))
@@ -181,7 +181,7 @@ def start_screen(book):
     b += c.lighthouse(560, 190, 80, 200, door=False, lit=True)
     b += s.path("M600 216 L800 180 L800 260 Z", "#fff3b0", stroke=None, opacity=0.35)
     b += s.path("M600 216 L380 170 L380 250 Z", "#fff3b0", stroke=None, opacity=0.25)
-    b += s.path("M470 250 q12 -10 24 0 q12 -10 24 0", "none", stroke="#2b1d14", sw=3)
+    b += s.path("M470 250 q12 -10 24 0 q12 -10 24 0", "none", stroke=INK_D, sw=3)
     book.add("g71-start", 800, 480, b, defs=d, shows="start, inst and cong backdrop")
-    book.add("g71-title-band", 600, 90, s.rrect(0, 0, 600, 90, 16, "#2b1d14", stroke=None, opacity=0.55),
+    book.add("g71-title-band", 600, 90, s.rrect(0, 0, 600, 90, 16, INK_D, stroke=None, opacity=0.55),
              shows="behind the start screen's title")

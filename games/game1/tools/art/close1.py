@@ -2,11 +2,10 @@ from lib import C, EL, G, L, P, Pic, R, T, clip, dk, lg, rg, rnd
 from obj1 import (ROCK, SAND, barrel, boat_hull, bottle, boulder_local, cairn_base, cairn_top_local, crate,
                   cupboard_body, door_leaf, kite, ladder_local, matchbox_local, planks, rocket_local, sea,
                   sky, stone)
+from mvkit.surfaces import vignette
 from props import dial_row, dial_w, place
 from obj1 import sitting_gull
 
-def vignette(w=800, h=480):
-    return R(0, 0, w, h, rg([(0.6, '#000000', 0), (1, '#1a0f08', 0.45)], 0.5, 0.5, 0.75), stroke=None)
 def wall_planks(y0=0, y1=480, seed=1):
     out = planks(0, y0, 800, y1-y0, 8, ['#a87650', '#9c6b46', '#ae7d55', '#a0704b'], seed=seed, sw=2)
     out.append(R(0, y0, 800, y1-y0, lg([(0, '#fff0d0', 0.12), (1, '#3a2414', 0.3)], 0, 0, 1, 0.6), stroke=None))

@@ -3,7 +3,7 @@ from lib import C, EL, G, L, P, Pic, R, lg, rg
 from props import dial_row, dial_w, place
 from room2 import (bubbles, cylinder_pics, flatfish, grouper, hull, main2, marks, plate_code, reef, seabed,
                    water, weed)
-from close1 import vignette
+from mvkit.surfaces import vignette
 
 def uw_bg(p, y0=330, seed=1):
     p.add(*water()); p.add(*seabed(y0, seed))

@@ -5,7 +5,8 @@ from obj1 import (ROCK, barrel, boat_hull, cabin, cave_mouth, cliff, crate, cupb
 from obj1 import blob
 from inner import inner_bg
 from room2 import anchor_shape, water, bubbles
-from close1 import vignette, wall_planks
+from close1 import wall_planks
+from mvkit.surfaces import vignette
 import room1
 
 def iner_anchor():
@@ -49,9 +50,6 @@ def iner_paper():
 
 def transition():
     p = Pic('transition-dive', 800, 1200)
-    p.add(R(0, 0, 800, 1200, lg([(0, '#a9d3e6'), (0.3, '#4f8fb3'), (0.6, '#2f6f93'), (1, '#1b4660')]), stroke=None))
-    p.defs = []
-    p.parts = []
     p.add(P('M0 300 Q100 270 200 300 T400 300 T600 300 T800 300 L800 1200 L0 1200 Z', lg([(0, '#6fb0d0'), (0.3, '#3f84aa'), (0.6, '#2f6f93'), (1, '#1b4660')]), stroke='#f7efdc', sw=6))
     r = rnd(91)
     for i in range(40):

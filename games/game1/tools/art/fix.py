@@ -31,7 +31,7 @@ def board_art(w, h, filled):
         if filled:
             out.append(item_art(num, 1.55*s, X, Y))
         else:
-            out.append('<g opacity="0.22">%s</g>' % item_art(num, 1.45*s, X, Y))
+            out.append(G(item_art(num, 1.45*s, X, Y), opacity=0.22))
     return out
 def boards():
     sb = Pic('socket-board', 500, 366); sb.add(*board_art(500, 366, False)); sb.save()

@@ -1,6 +1,7 @@
 # Objects of the beach (room 1), drawn in local coordinates and reused by the room and its close-ups.
 from lib import C, EL, G, L, P, R, T, blob, dk, lg, lt, rg, rnd
 import math
+from mvkit import surfaces
 
 WOOD = ['#8a5a3b', '#b07a4f', '#d9a66b']
 ROCK = ['#5e4c43', '#7a6355', '#98806c', '#b39d86']
@@ -45,20 +46,9 @@ def cliff(flat_top=True):
     return out
 
 def planks(x, y, w, h, n, cols, seed=1, vertical=False, sw=1.6):
-    out = []; r = rnd(seed)
-    for i in range(n):
-        c = cols[i % len(cols)]
-        if vertical:
-            pw = w/n; out.append(R(x+i*pw, y, pw, h, c, stroke=dk(c, 0.68), sw=sw))
-        else:
-            ph = h/n; out.append(R(x, y+i*ph, w, ph, c, stroke=dk(c, 0.68), sw=sw))
-            if w > 60 and ph > 8:
-                for nx in (x + 7, x + w - 7):
-                    out.append(C(nx, y+i*ph+ph/2, min(2.2, ph*0.09), dk(c, 0.55), stroke=None))
-            if w > 200:
-                j = x + r.uniform(0.3, 0.7)*w
-                out.append(L(j, y+i*ph+1, j, y+(i+1)*ph-1, dk(c, 0.68), sw*0.9))
-    return out
+    # lying boards are nailed at both ends and a long one has a butt joint; standing boards are plain
+    return surfaces.planks(x, y, w, h, cols, n, vertical, seam_k=0.68, sw=sw, nails=not vertical,
+                           joints=0 if vertical else 1, seed=seed)
 
 def cabin():
     # local: x 0..270, y 60..365 (stage coords in room 1)

@@ -4,7 +4,7 @@ from props import dial_row, dial_w, place
 from obj1 import ROCK, planks, stone, blob
 import math
 from room2 import grouper, bubbles
-from close1 import vignette
+from mvkit.surfaces import vignette
 
 GR = ['#4a3c36', '#5e4c43', '#7a6355', '#98806c']
 def grotto_wall(p, seed=61):

@@ -11,7 +11,7 @@ BOX0 = {('main1', 'pt2 (picture)'): (248, 280, 36, 36), ('main1', 'pt5 (picture)
        ('zoom19', 'fish.pt16'): (165, 345, 110, 110), ('zoom21', 'dmc.pt14'): (330, 60, 140, 140), ('zoom23', 'gmc.pt15'): (330, 240, 120, 120),
        ('zoom29', 'lock 5 pt13'): (295, 235, 130, 130), ('zoom31', 'pt17'): (315, 140, 170, 170), ('zoom33', 'lock 6 pt18'): (300, 172, 120, 120),
        ('zoom34', 'pt19, pt20'): (230, 330, 100, 100), ('zoom40', 'final key . pt21'): (245, 330, 110, 110)}
-from lib import Pic
+from lib import picture_sizes
 def _disp(inst):
     if '.' in inst and not inst.startswith('final key .'):
         clip_, child = inst.split('.', 1); child = child.strip()
@@ -20,13 +20,14 @@ def _disp(inst):
     if inst.startswith('final key .'):
         return 'final key: `pt21`'
     return inst
+SIZES = picture_sizes()
 BOX = dict(((kv[0], _disp(kv[1])), b) for kv, b in BOX0.items())
 for i, pl in enumerate(PLACES):
     f0 = pl[2].split(' ')[0]
-    if f0.endswith('.svg') and f0[:-4] in Pic.registry and 'scale' not in pl[2] and pl[0] not in ('main3',):
-        pic = Pic.registry[f0[:-4]]
-        if (pl[5], pl[6]) != (pic.w, pic.h):
-            PLACES[i] = pl = (pl[0], pl[1], pl[2], pl[3], pl[4], pic.w, pic.h, pl[7])
+    if f0.endswith('.svg') and f0[:-4] in SIZES and 'scale' not in pl[2] and pl[0] not in ('main3',):
+        w, h = SIZES[f0[:-4]]
+        if (pl[5], pl[6]) != (w, h):
+            PLACES[i] = pl = (pl[0], pl[1], pl[2], pl[3], pl[4], w, h, pl[7])
 for i, pl in enumerate(PLACES):
     inst = pl[1]
     if pl[7].startswith('background') or inst == 'background':
