@@ -20,8 +20,8 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--baker", required=True, help="the build's mirevault_baker")
     a = ap.parse_args()
-    steps.run_script(os.path.join(ROOT, "tools", "art", "make_hub_art.py"))
-    steps.run_script(os.path.join(ROOT, "tools", "art", "make_hub_texts.py"))
+    steps.run_script(os.path.join(HERE, "make_hub_art.py"))
+    steps.run_script(os.path.join(HERE, "make_hub_texts.py"))
     with tempfile.TemporaryDirectory() as tmp:
         pack = os.path.join(tmp, "hub.pack")
         steps.run([a.baker, "--library", "hub", "--source", os.path.join(ROOT, "assets", "hub"), "--output", pack],
