@@ -14,7 +14,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "assets", "clips")
 sys.path.insert(0, os.path.normpath(os.path.join(HERE, "..", "..", "..", "tools")))
-from mvkit.clips import pic, sym, hit, symbol, lang_text, stacked, tappable, view_layers, write_library  # noqa: E402
+from mvkit.clips import pic, sym, hit, sized, symbol, lang_text, stacked, tappable, view_layers, write_library  # noqa: E402
 from mvkit import screen  # noqa: E402
 sys.path.insert(0, HERE)
 from items_shown import ITEM_SHOWN  # noqa: E402
@@ -37,7 +37,7 @@ def item(n, x, y, size, name=None, frames=None, **kw):
     size a scene shows the item at (items_shown.py), so that it stays crisp."""
     assert size <= ITEM_SHOWN[n], f"item {n} shown at {size}: raise ITEM_SHOWN[{n}] in items_shown.py"
     kind = "ItemPicLarge" if size > 64 else "ItemPic"
-    return sym(f"{kind}{n}", x + size / 2, y + size / 2, frames=frames, name=name, scale=round(size / 64, 4), **kw)
+    return sized(f"{kind}{n}", x + size / 2, y + size / 2, size, frames=frames, name=name, **kw)
 
 
 def write(filename, symbols, comment):
